@@ -1,0 +1,170 @@
+// Every sound file the game loads from its sounds/ folder, in one place.
+// The generator writes exactly these files and the tests check each of them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace brenmoor::sounds {
+
+enum class SoundKind {
+    Effect,         // played once
+    LoopingEffect,  // restarts at its end until stopped (the campfire)
+    Music,          // a looping music track, rendered from content/music
+};
+
+struct SoundFile {
+    std::string_view name;  // file name inside sounds/
+    SoundKind kind;
+    double minSeconds;      // allowed length of the decoded file
+    double maxSeconds;
+};
+
+constexpr SoundFile Effect(std::string_view name) {
+    return {name, SoundKind::Effect, 0.05, 2.0};
+}
+constexpr SoundFile Loop(std::string_view name) {
+    return {name, SoundKind::LoopingEffect, 2.0, 6.0};
+}
+constexpr SoundFile Track(std::string_view name) {
+    return {name, SoundKind::Music, 45.0, 120.0};
+}
+// The hero's death lament is allowed to be short.
+constexpr SoundFile Lament(std::string_view name) {
+    return {name, SoundKind::Music, 15.0, 30.0};
+}
+
+constexpr bool Loops(const SoundFile& file) {
+    return file.kind != SoundKind::Effect;
+}
+
+inline constexpr std::array kSoundFiles = {
+    // General effects.
+    Effect("bau_abrindo_v1.ogg"),
+    Effect("usando_pocao_v1.ogg"),
+    Effect("clique_v1.ogg"),
+    Effect("coracao_batendo_v4.ogg"),
+    Effect("golpeando_v2.ogg"),
+    Effect("comprando_item_v1.ogg"),
+    Effect("pega_item_inventario_v1.ogg"),
+    Effect("coletando_item_v1.ogg"),
+    Effect("miss_v1.ogg"),
+    Effect("bau_trancado_v1.ogg"),
+    Effect("pedra_quebrando_v2.ogg"),
+    Effect("pedras_rolando_v2.ogg"),
+    Effect("bruxa_rindo_v1.ogg"),
+    Effect("bruxa_rindo_v2.ogg"),
+    Effect("bruxa_rindo_v3.ogg"),
+    Effect("porta_abrindo_distancia_v1.ogg"),
+    Effect("porta_abrindo_distancia_v2.ogg"),
+    Loop("fogueira_v1.ogg"),
+    Effect("logo_entrada.ogg"),
+    Effect("logo_brilho.ogg"),
+    // Attacks.
+    Effect("ataque_v1.ogg"),
+    Effect("ataque_v2.ogg"),
+    Effect("explosao_v1.ogg"),
+    Effect("flechada_v1.ogg"),
+    Effect("dano_fogo_v1.ogg"),
+    Effect("clava_v1.ogg"),
+    Effect("clava_v2.ogg"),
+    Effect("clava_v3.ogg"),
+    Effect("faca_v1.ogg"),
+    Effect("faca_v2.ogg"),
+    Effect("faca_v3.ogg"),
+    Effect("martelo_v1.ogg"),
+    Effect("martelo_v2.ogg"),
+    Effect("martelo_v3.ogg"),
+    Effect("machado_v1.ogg"),
+    Effect("machado_v2.ogg"),
+    Effect("machado_v3.ogg"),
+    Effect("magia_v1.ogg"),
+    Effect("magia_v2.ogg"),
+    Effect("magia_v3.ogg"),
+    // Putting on worn items.
+    Effect("anel_v1.ogg"),
+    Effect("arma_v1.ogg"),
+    Effect("armadura_v1.ogg"),
+    Effect("bota_v1.ogg"),
+    Effect("capacete_v1.ogg"),
+    Effect("cinto_v1.ogg"),
+    Effect("colar_v1.ogg"),
+    Effect("escudo_v1.ogg"),
+    Effect("luva_v1.ogg"),
+    Effect("mantocapa_v1.ogg"),
+    Effect("calca_v1.ogg"),
+    // Coins, doors, stairs, level up.
+    Effect("moedas_caindo_v1.ogg"),
+    Effect("moedas_caindo_v2.ogg"),
+    Effect("porta_v1.ogg"),
+    Effect("escadas_v1.ogg"),
+    Effect("level_up_v1.ogg"),
+    // Music.
+    Track("intro.ogg"),
+    Track("world.ogg"),
+    Track("castle_1.ogg"),
+    Lament("morte_player.ogg"),
+    Track("castle_2.ogg"),
+    Track("castle_3.ogg"),
+    Track("castle_4.ogg"),
+    Track("castle_5.ogg"),
+    Track("vashek.ogg"),
+    Track("final_v1.ogg"),
+    // Death cries: three variants for the hero and each creature family.
+    Effect("humano_morrendo_v1.ogg"),
+    Effect("humano_morrendo_v2.ogg"),
+    Effect("humano_morrendo_v3.ogg"),
+    Effect("goblin_morrendo_v1.ogg"),
+    Effect("goblin_morrendo_v2.ogg"),
+    Effect("goblin_morrendo_v3.ogg"),
+    Effect("vampiro_morrendo_v1.ogg"),
+    Effect("vampiro_morrendo_v2.ogg"),
+    Effect("vampiro_morrendo_v3.ogg"),
+    Effect("orc_morrendo_v1.ogg"),
+    Effect("orc_morrendo_v2.ogg"),
+    Effect("orc_morrendo_v3.ogg"),
+    Effect("morcego_morrendo_v1.ogg"),
+    Effect("morcego_morrendo_v2.ogg"),
+    Effect("morcego_morrendo_v3.ogg"),
+    Effect("zumbi_morrendo_v1.ogg"),
+    Effect("zumbi_morrendo_v2.ogg"),
+    Effect("zumbi_morrendo_v3.ogg"),
+    Effect("mumia_morrendo_v1.ogg"),
+    Effect("mumia_morrendo_v2.ogg"),
+    Effect("mumia_morrendo_v3.ogg"),
+    Effect("escorpiao_morrendo_v1.ogg"),
+    Effect("escorpiao_morrendo_v2.ogg"),
+    Effect("escorpiao_morrendo_v3.ogg"),
+    Effect("elemental_morrendo_v1.ogg"),
+    Effect("elemental_morrendo_v2.ogg"),
+    Effect("elemental_morrendo_v3.ogg"),
+    Effect("rato_morrendo_v1.ogg"),
+    Effect("rato_morrendo_v2.ogg"),
+    Effect("rato_morrendo_v3.ogg"),
+    Effect("aranha_morrendo_v1.ogg"),
+    Effect("aranha_morrendo_v2.ogg"),
+    Effect("aranha_morrendo_v3.ogg"),
+    Effect("beholder_morrendo_v1.ogg"),
+    Effect("beholder_morrendo_v2.ogg"),
+    Effect("beholder_morrendo_v3.ogg"),
+    Effect("darkknight_morrendo_v1.ogg"),
+    Effect("darkknight_morrendo_v2.ogg"),
+    Effect("darkknight_morrendo_v3.ogg"),
+    Effect("demonio_morrendo_v1.ogg"),
+    Effect("demonio_morrendo_v2.ogg"),
+    Effect("demonio_morrendo_v3.ogg"),
+    Effect("slime_morrendo_v1.ogg"),
+    Effect("slime_morrendo_v2.ogg"),
+    Effect("slime_morrendo_v3.ogg"),
+    Effect("esqueleto_morrendo_v1.ogg"),
+    Effect("esqueleto_morrendo_v2.ogg"),
+    Effect("esqueleto_morrendo_v3.ogg"),
+    Effect("bruxa_morrendo_v1.ogg"),
+    Effect("bruxa_morrendo_v2.ogg"),
+    Effect("bruxa_morrendo_v3.ogg"),
+    Effect("ciclope_morrendo_v1.ogg"),
+    Effect("ciclope_morrendo_v2.ogg"),
+    Effect("ciclope_morrendo_v3.ogg"),
+};
+
+}  // namespace brenmoor::sounds
