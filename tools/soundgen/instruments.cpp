@@ -117,6 +117,9 @@ Samples Pluck(const NoteSpec& n, Rng& rng) {
         line[pos] = decay * 0.5f * (line[pos] + line[next]);
         pos = next;
     }
+    // A finger or quill never moves the string instantly: a 3 ms rise
+    // keeps the pluck from clicking.
+    FadeIn(tone, 0.003);
     FadeOut(tone, 0.05);
     return tone;
 }

@@ -1,6 +1,7 @@
 // Reads the note data of a music track.
 //
-// The format, one statement per line; '#' starts a comment:
+// The format, one statement per line; a word starting with '#' starts a
+// comment that runs to the end of the line (so F#3 is still a pitch):
 //
 //   tempo 66                 beats per minute
 //   meter 4                  beats per bar
@@ -16,8 +17,9 @@
 //
 // A note is a pitch, a chord or a rest, then optionally ':' and its length
 // in beats (fractions like 0.5 and 1.5 are fine), then optionally '!' for an
-// accent or '?' for a soft note. A length carries on to the following notes
-// of the line until another is given; each line starts at one beat.
+// accent or '?' for a soft note. A length carries on to the voice's
+// following notes in the section, across lines, until another is given; a
+// voice starts each section at one beat.
 //   pitch   C4, F#3, Bb2 (octave 4 holds middle C; A4 is 440 Hz)
 //   chord   D3+F3+A3
 //   rest    .
@@ -31,6 +33,7 @@
 // bell, timpani, drums.
 #include "music_parser.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -48,7 +51,17 @@ constexpr double kSoftVelocity = 0.55;
 struct Pattern {
     std::map<std::string, std::vector<ScoreNote>> parts;  // voice name -> notes
     std::map<std::string, double> lengths;                // voice name -> beats
+    std::map<std::string, double> noteBeats;              // voice name -> current note length
 };
+
+std::string WithoutComment(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
 
 std::vector<std::string> Words(std::string_view line) {
     std::istringstream in{std::string(line)};
@@ -95,7 +108,7 @@ public:
         int number = 0;
         for (std::string line; std::getline(in, line);) {
             ++number;
-            line = line.substr(0, line.find('#'));
+            line = WithoutComment(line);
             const std::vector<std::string> words = Words(line);
             if (!words.empty()) {
                 Statement(words, number);
@@ -188,7 +201,7 @@ private:
         const bool drums = score_.voices[voice].instrument == Instrument::Drums;
         double& at = current_->lengths[words[0]];
         std::vector<ScoreNote>& notes = current_->parts[words[0]];
-        double beats = 1.0;
+        double& beats = current_->noteBeats.try_emplace(words[0], 1.0).first->second;
         for (std::size_t i = 1; i < words.size(); ++i) {
             if (words[i] == "|") {
                 CheckBar(at, line, "voice '" + words[0] + "'");

@@ -1,0 +1,160 @@
+// Every sound file the game loads exists in the game folder, decodes as
+// Ogg Vorbis, is audible, does not clip, has a fitting length, and the
+// looping ones (the campfire and every music track) loop without a click.
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../tools/soundgen/sound_list.h"
+
+namespace brenmoor::sounds {
+// Failure messages name the file rather than dumping its bytes.
+void PrintTo(const SoundFile& file, std::ostream* out) {
+    *out << file.name;
+}
+}  // namespace brenmoor::sounds
+
+namespace {
+
+using brenmoor::sounds::kSoundFiles;
+using brenmoor::sounds::SoundFile;
+
+constexpr int kSampleRate = 44100;
+constexpr double kSilenceRms = 0.01;      // -40 dBFS over the whole file
+constexpr float kFullScale = 0.999f;
+constexpr int kLongestFullScaleRun = 2;   // a lone touch of full scale is not clipping
+constexpr float kSeamTolerance = 0.05f;   // largest step allowed from last to first sample
+
+struct Decoded {
+    bool opened = false;
+    int channels = 0;
+    long rate = 0;
+    std::vector<float> samples;  // first channel
+};
+
+Decoded Decode(const std::string& path) {
+    Decoded out;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) {
+        return out;
+    }
+    const vorbis_info* info = ov_info(&file, -1);
+    out.channels = info->channels;
+    out.rate = info->rate;
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long count = ov_read_float(&file, &pcm, 4096, &section);
+        if (count < 0) {
+            ov_clear(&file);
+            return out;  // damaged stream: opened stays false
+        }
+        if (count == 0) {
+            break;
+        }
+        out.samples.insert(out.samples.end(), pcm[0], pcm[0] + count);
+    }
+    ov_clear(&file);
+    out.opened = true;
+    return out;
+}
+
+// Each file is decoded once and shared by the checks below.
+const Decoded& DecodedFile(std::string_view name) {
+    static std::map<std::string, Decoded, std::less<>> cache;
+    auto found = cache.find(name);
+    if (found == cache.end()) {
+        found = cache.emplace(std::string(name),
+                              Decode(std::string(BRENMOOR_GAME_DIR) + "/sounds/" + std::string(name))).first;
+    }
+    return found->second;
+}
+
+double Rms(const float* begin, const float* end) {
+    double sum = 0.0;
+    for (const float* s = begin; s != end; ++s) {
+        sum += static_cast<double>(*s) * *s;
+    }
+    return end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0.0;
+}
+
+int LongestFullScaleRun(const std::vector<float>& samples) {
+    int longest = 0;
+    int run = 0;
+    for (float s : samples) {
+        run = std::fabs(s) >= kFullScale ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+std::string CaseName(const testing::TestParamInfo<SoundFile>& info) {
+    std::string name(info.param.name);
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+std::vector<SoundFile> LoopingFiles() {
+    std::vector<SoundFile> loops;
+    std::copy_if(kSoundFiles.begin(), kSoundFiles.end(), std::back_inserter(loops), brenmoor::sounds::Loops);
+    return loops;
+}
+
+class SoundFileTest : public testing::TestWithParam<SoundFile> {
+protected:
+    const Decoded& Sound() const { return DecodedFile(GetParam().name); }
+};
+
+TEST_P(SoundFileTest, DecodesAsMonoVorbis) {
+    const Decoded& sound = Sound();
+    ASSERT_TRUE(sound.opened) << "missing or damaged";
+    EXPECT_EQ(sound.channels, 1);
+    EXPECT_EQ(sound.rate, kSampleRate);
+    EXPECT_FALSE(sound.samples.empty());
+}
+
+TEST_P(SoundFileTest, IsAudible) {
+    const Decoded& sound = Sound();
+    ASSERT_TRUE(sound.opened);
+    EXPECT_GT(Rms(sound.samples.data(), sound.samples.data() + sound.samples.size()), kSilenceRms);
+}
+
+TEST_P(SoundFileTest, DoesNotClip) {
+    const Decoded& sound = Sound();
+    ASSERT_TRUE(sound.opened);
+    EXPECT_LE(LongestFullScaleRun(sound.samples), kLongestFullScaleRun);
+}
+
+TEST_P(SoundFileTest, HasItsLength) {
+    const Decoded& sound = Sound();
+    ASSERT_TRUE(sound.opened);
+    const double seconds = static_cast<double>(sound.samples.size()) / kSampleRate;
+    EXPECT_GE(seconds, GetParam().minSeconds);
+    EXPECT_LE(seconds, GetParam().maxSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySound, SoundFileTest, testing::ValuesIn(kSoundFiles), CaseName);
+
+class LoopingSoundTest : public SoundFileTest {};
+
+// The last sample leads into the first like any other neighbour: no step
+// in the wave and no sudden bend in it at the loop point.
+TEST_P(LoopingSoundTest, LoopsWithoutAClick) {
+    const std::vector<float>& s = Sound().samples;
+    ASSERT_GE(s.size(), 4u);
+    const std::size_t n = s.size();
+    EXPECT_NEAR(s[n - 1], s[0], kSeamTolerance) << "step at the loop point";
+    const float slopeBefore = s[n - 1] - s[n - 2];
+    const float slopeAfter = s[1] - s[0];
+    EXPECT_NEAR(slopeBefore, slopeAfter, kSeamTolerance) << "bend at the loop point";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLoop, LoopingSoundTest, testing::ValuesIn(LoopingFiles()), CaseName);
+
+}  // namespace
