@@ -86,7 +86,7 @@ Samples Vampire(int variant) {
     Rng rng(seed);
     Samples sound = Filter(WhiteNoise(0.3, rng), FilterType::HighPass, 3000.0, 0.7);
     ApplyCurve(sound, Segments({{0.0, 0.0}, {0.05, 1.0}, {0.3, 0.0}}));
-    Scale(sound, 0.4);
+    Scale(sound, 0.2);
     const double s = 0.9 * v.length;
     VoiceSpec spec{s, CryPitch(380 * v.pitch, 460 * v.pitch, 170 * v.pitch, s), ScaleVowel(VowelA(), 1.1),
                    VowelO(), CryShape(s)};
@@ -95,7 +95,9 @@ Samples Vampire(int variant) {
     spec.vibratoRate = 6;
     spec.vibratoDepth = 0.03;
     spec.seed = seed + 1;
-    MixInto(sound, Voice(spec), 0.18, 1.0);
+    Samples shriek = Voice(spec);
+    NormalisePeak(shriek, 0.0);
+    MixInto(sound, shriek, 0.18, 1.0);
     return AddRoom(sound, {0.7, 0.4, 0.35}, 0.4);
 }
 
@@ -234,6 +236,9 @@ Samples Spider(int variant) {
     const double s = 0.6 * v.length;
     Samples sound = Filter(WhiteNoise(s, rng), FilterType::BandPass, 6000.0 * v.pitch, 1.0);
     ApplyCurve(sound, Segments({{0.0, 0.0}, {0.04, 1.0}, {s, 0.0}}));
+    // The hiss chatters, breaking up as the mandibles work.
+    ApplyCurve(sound, [](double t) { return 0.3 + 0.7 * std::fabs(std::sin(kPi * 14.0 * t)); });
+    Scale(sound, 0.35);
     Samples clicks = Filter(Chitter(s * 0.8, 45.0, 5000.0, 0.003, seed + 1), FilterType::HighPass, 4000.0, 0.7);
     MixAt(sound, clicks, 0, 0.8);
     Samples squelch = Oscillator(Wave::Sine, 0.15, Glide(320.0 * v.pitch, 110.0, 0.15));
@@ -281,13 +286,15 @@ Samples DarkKnight(int variant) {
     Samples sound = Voice(spec);
     // The helm makes the voice boxy: a resonance around 900 Hz.
     MixAt(sound, Filter(sound, FilterType::BandPass, 900.0, 4.0), 0, 0.6);
+    NormalisePeak(sound, 0.0);
     Rng rng(seed + 1);
     Samples fall = Strike(420.0, {1.0, 2.69, 4.88, 7.85}, 0.45, 0.5);
     MixAt(fall, Thud(80.0, 0.3, seed + 2), 0, 1.0);
     Samples links = Filter(Crackles({0.3, 150.0, 0.004, 0.3, 1.0}, rng), FilterType::BandPass, 4000.0, 1.5);
     ApplyCurve(links, Percussive(0.01, 0.3));
     MixAt(fall, links, 0, 0.8);
-    MixInto(sound, fall, s * 0.8, 0.9);
+    NormalisePeak(fall, 0.0);
+    MixInto(sound, fall, s * 0.8, 0.6);
     return sound;
 }
 

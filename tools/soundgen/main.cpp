@@ -75,10 +75,18 @@ void MakeFile(const fs::path& contentDir, const fs::path& outDir, const SoundFil
 // output does not depend on which thread makes which. Reports the failure of
 // the earliest file in the list, so the message is the same on every run.
 int MakeAll(const fs::path& contentDir, const fs::path& outDir) {
+    // Music takes longest: start it first so the threads finish together.
+    std::vector<std::size_t> order(kSoundFiles.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_partition(order.begin(), order.end(),
+                          [](std::size_t i) { return kSoundFiles[i].kind == SoundKind::Music; });
     std::vector<std::string> errors(kSoundFiles.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < kSoundFiles.size(); i = next++) {
+        for (std::size_t n = next++; n < order.size(); n = next++) {
+            const std::size_t i = order[n];
             try {
                 MakeFile(contentDir, outDir, kSoundFiles[i]);
             } catch (const std::exception& error) {
