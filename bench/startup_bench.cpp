@@ -1,0 +1,2 @@
+int StartupBenchPlaceholder;
+int main(){return 0;}

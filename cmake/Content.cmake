@@ -1,0 +1,48 @@
+# Content: every picture, sound, room and table the game reads is generated
+# here from the sources in content/ and the generators in tools/, straight
+# into the game folder. Each output is rebuilt only when its sources change.
+
+# --- Pictures -------------------------------------------------------------
+file(GLOB_RECURSE IMAGEGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/imagegen/*.cpp)
+add_executable(brenmoor-imagegen ${IMAGEGEN_SOURCES})
+target_link_libraries(brenmoor-imagegen PRIVATE brenmoor_game)
+file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/art/*)
+set(IMAGES_STAMP ${CMAKE_BINARY_DIR}/images.stamp)
+add_custom_command(
+  OUTPUT ${IMAGES_STAMP}
+  COMMAND brenmoor-imagegen ${CMAKE_SOURCE_DIR}/content ${GAME_DIR}/images
+  COMMAND ${CMAKE_COMMAND} -E touch ${IMAGES_STAMP}
+  DEPENDS brenmoor-imagegen ${ART_SOURCES}
+  COMMENT "Drawing the game's pictures")
+
+# --- Font -----------------------------------------------------------------
+# Cardo (SIL Open Font License), a book face with the accents Portuguese needs.
+find_file(BRENMOOR_FONT Cardo104s.ttf PATHS /usr/share/fonts/truetype/cardo NO_DEFAULT_PATH)
+if(NOT BRENMOOR_FONT)
+  message(FATAL_ERROR "The font Cardo104s.ttf is missing: install the Debian package fonts-cardo")
+endif()
+add_custom_command(
+  OUTPUT ${GAME_DIR}/augusta.ttf
+  COMMAND ${CMAKE_COMMAND} -E copy ${BRENMOOR_FONT} ${GAME_DIR}/augusta.ttf
+  DEPENDS ${BRENMOOR_FONT}
+  COMMENT "Copying the game font")
+
+set(CONTENT_OUTPUTS ${IMAGES_STAMP} ${GAME_DIR}/augusta.ttf)
+
+# --- Sounds and music -----------------------------------------------------
+option(BRENMOOR_SOUNDS "Synthesise the sounds and music" ON)
+if(BRENMOOR_SOUNDS)
+  add_subdirectory(tools/soundgen)
+  file(GLOB_RECURSE SOUND_SOURCES CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/content/music/* ${CMAKE_SOURCE_DIR}/content/sounds/*)
+  set(SOUNDS_STAMP ${CMAKE_BINARY_DIR}/sounds.stamp)
+  add_custom_command(
+    OUTPUT ${SOUNDS_STAMP}
+    COMMAND brenmoor-soundgen ${CMAKE_SOURCE_DIR}/content ${GAME_DIR}/sounds
+    COMMAND ${CMAKE_COMMAND} -E touch ${SOUNDS_STAMP}
+    DEPENDS brenmoor-soundgen ${SOUND_SOURCES}
+    COMMENT "Synthesising the game's sounds and music")
+  list(APPEND CONTENT_OUTPUTS ${SOUNDS_STAMP})
+endif()
+
+add_custom_target(content ALL DEPENDS ${CONTENT_OUTPUTS})

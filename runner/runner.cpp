@@ -1,0 +1,117 @@
+#include "runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "frame/main_loop.h"
+#include "platform/display.h"
+#include "platform/fatal.h"
+#include "platform/input.h"
+#include "platform/paths.h"
+#include "state/state_json.h"
+
+namespace {
+struct RunnerState {
+  const Script* script = nullptr;
+  size_t next = 0;
+  int waitFrames = 0;
+  int failures = 0;
+};
+RunnerState runner;
+
+void Fail(const ScriptCommand& c, const std::string& message) {
+  std::fprintf(stderr, "brenmoor-script: line %d: %s\n", c.line, message.c_str());
+  runner.failures++;
+}
+
+// "player.energy" reads j["player"]["energy"].
+std::string ValueAt(const nlohmann::json& j, const std::string& path) {
+  const nlohmann::json* node = &j;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t dot = path.find('.', start);
+    std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (!node->is_object() || !node->contains(key)) return "<missing>";
+    node = &(*node)[key];
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  if (node->is_string()) return node->get<std::string>();
+  if (node->is_number_float()) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", node->get<double>());
+    return buffer;
+  }
+  return node->dump();
+}
+
+void CheckPixel(const ScriptCommand& c) {
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!ReadScreen(rgba, w, h) || c.a < 0 || c.b < 0 || c.a >= w || c.b >= h) {
+    Fail(c, "pixel outside the screen");
+    return;
+  }
+  const uint8_t* p = &rgba[(static_cast<size_t>(c.b) * w + c.a) * 4];
+  char found[8];
+  std::snprintf(found, sizeof found, "%02x%02x%02x", p[0], p[1], p[2]);
+  std::string want = c.value;
+  for (char& ch : want) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (want != found) Fail(c, "pixel " + std::to_string(c.a) + " " + std::to_string(c.b) + " is " + found + ", not " + want);
+}
+
+void Execute(const ScriptCommand& c) {
+  std::string error;
+  switch (c.kind) {
+    case ScriptCommand::Frames: runner.waitFrames = c.a; break;
+    case ScriptCommand::Mouse: InjectMouseMove(c.a, c.b); break;
+    case ScriptCommand::Down: InjectMouseButton(c.button, true); break;
+    case ScriptCommand::Up: InjectMouseButton(c.button, false); break;
+    case ScriptCommand::KeyPress: InjectKeyHit(c.key); break;
+    case ScriptCommand::Type: InjectChar(c.character); break;
+    case ScriptCommand::Shot:
+      if (!SaveScreenPng(c.text, error)) Fail(c, error);
+      break;
+    case ScriptCommand::State: {
+      std::ofstream out(c.text);
+      out << GameStateJson().dump(2) << "\n";
+      if (!out) Fail(c, "cannot write " + c.text);
+      break;
+    }
+    case ScriptCommand::Expect: {
+      std::string found = ValueAt(GameStateJson(), c.text);
+      if (found != c.value) Fail(c, c.text + " is " + found + ", not " + c.value);
+      break;
+    }
+    case ScriptCommand::Pixel: CheckPixel(c); break;
+  }
+}
+
+// After every presented frame: run commands until one asks for frames.
+void OnPresent() {
+  if (runner.waitFrames > 0 && --runner.waitFrames > 0) return;
+  const auto& commands = runner.script->commands;
+  while (runner.next < commands.size() && runner.waitFrames == 0) Execute(commands[runner.next++]);
+  if (runner.next >= commands.size() && runner.waitFrames == 0) EndProgram(runner.failures ? 1 : 0);
+}
+}  // namespace
+
+void RunScript(const Script& script, const RunnerOptions& options) {
+  runner.script = &script;
+  std::string home = options.home;
+  if (home.empty()) {
+    char pattern[] = "/tmp/brenmoor-script-XXXXXX";
+    if (!mkdtemp(pattern)) FatalError("cannot make a temporary folder for the player's files");
+    home = pattern;
+  }
+  SetUserHome(home);
+  if (!options.gameDir.empty()) SetGameDir(options.gameDir);
+  SetPresentHook(OnPresent);
+  LaunchOptions launch;
+  launch.headless = true;
+  launch.seed = options.seed;
+  if (script.displayMode >= 0) launch.fullScreen = script.displayMode;
+  Main(launch);
+}

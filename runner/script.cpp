@@ -1,0 +1,143 @@
+#include "script.h"
+
+#include <sstream>
+
+namespace {
+bool ParseInt(const std::string& word, int& value) {
+  if (word.empty()) return false;
+  size_t used = 0;
+  try {
+    value = std::stoi(word, &used);
+  } catch (...) {
+    return false;
+  }
+  return used == word.size();
+}
+
+bool ParseButton(const std::string& word, int& button) {
+  if (word == "left") button = mouseLeft;
+  else if (word == "right") button = mouseRight;
+  else return false;
+  return true;
+}
+
+bool ParseKey(const std::string& word, Key& key) {
+  static const struct {
+    const char* name;
+    Key key;
+  } keys[] = {{"ESC", Key::Escape}, {"TAB", Key::Tab}, {"SPACE", Key::Space}, {"I", Key::I},     {"Q", Key::Q},
+              {"F1", Key::F1},      {"F3", Key::F3},   {"LEFT", Key::Left},   {"RIGHT", Key::Right}};
+  for (const auto& k : keys)
+    if (word == k.name) {
+      key = k.key;
+      return true;
+    }
+  return false;
+}
+
+// The first code point of a UTF-8 word.
+bool ParseCharacter(const std::string& word, uint32_t& cp) {
+  if (word.empty()) return false;
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(word.c_str());
+  int extra = s[0] >= 0xF0 ? 3 : s[0] >= 0xE0 ? 2 : s[0] >= 0xC0 ? 1 : 0;
+  if (static_cast<int>(word.size()) != extra + 1) return false;
+  cp = extra ? (s[0] & (0x3F >> extra)) : s[0];
+  for (int i = 1; i <= extra; i++) cp = (cp << 6) | (s[i] & 0x3F);
+  return true;
+}
+
+std::string RestOfLine(std::istringstream& in) {
+  std::string rest;
+  std::getline(in, rest);
+  size_t start = rest.find_first_not_of(" \t");
+  return start == std::string::npos ? "" : rest.substr(start);
+}
+
+// One line's command(s); `click` stands for five of them.
+bool ParseLine(const std::string& line, int number, bool first, Script& script, std::string& why) {
+  std::istringstream in(line);
+  std::string verb;
+  in >> verb;
+  ScriptCommand c;
+  c.line = number;
+  auto add = [&](ScriptCommand::Kind kind) {
+    ScriptCommand copy = c;
+    copy.kind = kind;
+    script.commands.push_back(copy);
+  };
+  std::string w1, w2, w3;
+  if (verb == "window" || verb == "fullscreen") {
+    if (!first) return why = verb + " must be the first command", false;
+    script.displayMode = verb == "fullscreen" ? 1 : 0;
+  } else if (verb == "frames") {
+    in >> w1;
+    if (!ParseInt(w1, c.a) || c.a < 0) return why = "frames takes a count", false;
+    add(ScriptCommand::Frames);
+  } else if (verb == "mouse" || verb == "click") {
+    in >> w1 >> w2;
+    if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b)) return why = verb + " takes X Y", false;
+    add(ScriptCommand::Mouse);
+    if (verb == "click") {
+      c.button = mouseLeft;
+      add(ScriptCommand::Down);
+      c.a = 1;
+      add(ScriptCommand::Frames);
+      add(ScriptCommand::Up);
+      add(ScriptCommand::Frames);
+    }
+  } else if (verb == "down" || verb == "up") {
+    in >> w1;
+    if (!ParseButton(w1, c.button)) return why = verb + " takes left or right", false;
+    add(verb == "down" ? ScriptCommand::Down : ScriptCommand::Up);
+  } else if (verb == "key") {
+    in >> w1;
+    if (!ParseKey(w1, c.key)) return why = "unknown key " + w1, false;
+    add(ScriptCommand::KeyPress);
+  } else if (verb == "type") {
+    in >> w1;
+    if (!ParseCharacter(w1, c.character)) return why = "type takes one character", false;
+    add(ScriptCommand::Type);
+  } else if (verb == "shot" || verb == "state") {
+    c.text = RestOfLine(in);
+    if (c.text.empty()) return why = verb + " takes a path", false;
+    add(verb == "shot" ? ScriptCommand::Shot : ScriptCommand::State);
+  } else if (verb == "expect") {
+    in >> c.text;
+    c.value = RestOfLine(in);
+    if (c.text.empty() || c.value.empty()) return why = "expect takes a name and a value", false;
+    add(ScriptCommand::Expect);
+  } else if (verb == "pixel") {
+    in >> w1 >> w2 >> w3;
+    if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b) || w3.size() != 6 ||
+        w3.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+      return why = "pixel takes X Y RRGGBB", false;
+    c.value = w3;
+    add(ScriptCommand::Pixel);
+  } else {
+    return why = "unknown command " + verb, false;
+  }
+  std::string extra;
+  if (verb != "shot" && verb != "state" && verb != "expect" && (in >> extra)) return why = "unexpected " + extra, false;
+  return true;
+}
+}  // namespace
+
+bool ParseScript(const std::string& text, Script& script, std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  bool first = true;
+  while (std::getline(in, line)) {
+    number++;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = line.substr(0, line.find('#'));
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    std::string why;
+    if (!ParseLine(line, number, first, script, why)) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return false;
+    }
+    first = false;
+  }
+  return true;
+}

@@ -1,0 +1,33 @@
+// The game's sound tables and its three channels. Every effect and every
+// music track starts through PlaySound.
+#pragma once
+
+#include <string>
+
+#include "platform/audio.h"
+
+struct SoundState {
+  Channel soundChannel;   // the latest ordinary effect
+  Channel musicChannel;   // the music: a new track stops the old one
+  Channel soundChannel2;  // exclusive effects (the campfire loop)
+  Sound* sndEffects[30] = {};
+  Sound* sndAttack[21] = {};
+  Sound* sndEquip[11] = {};
+  Sound* sndCoins[5] = {};
+  Sound* sndDoor[5] = {};
+  Sound* sndLevelUp = nullptr;
+  Sound* music[10] = {};
+  Sound* sndDeath[40][5] = {};
+};
+
+extern SoundState sounds;
+
+// Entries of sndEffects the screens use.
+enum EffectSound { sndChestOpens = 0, sndPotion = 1, sndClick = 2 };
+// Entries of the music table.
+enum MusicTrack { musicIntro = 0, musicWorld = 1 };
+
+// kind is "som" (an effect) or "musica"; an exclusive effect is refused
+// while the exclusive channel still plays. A null sound plays nothing.
+void PlaySound(const Sound* sound, float volume, const std::string& kind, int exclusive = 0);
+void LoadSounds();

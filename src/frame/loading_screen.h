@@ -1,0 +1,4 @@
+#pragma once
+
+// Draws the loading screen once and presents it.
+void DrawLoadingScreen();

@@ -1,0 +1,171 @@
+#include "frame/play_frame.h"
+
+#include "assets/asset_bank.h"
+#include "assets/sounds.h"
+#include "frame/display_mode.h"
+#include "frontend/dialogs.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "state/game_state.h"
+#include "state/utility.h"
+#include "story/game_menu.h"
+#include "world/map_loader.h"
+
+namespace {
+float hoverAlpha = 1.0f;
+float hoverStep = -0.1f;
+
+bool OnGrid(int x, int y) { return x >= 0 && x < gridColumns && y >= 0 && y < gridRows; }
+
+const Tunit* Hero() { return progress.player.get(); }
+bool HeroDead() { return Hero() && Hero()->state == unitDead; }
+int HeroLevelUpState() { return Hero() ? Hero()->levelUpState : levelUpNone; }
+
+void DrawRoom() {
+  SetColor(255, 255, 255);
+  DrawImage(images[imgBackground], 0, 0);
+  WorldTint();
+  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
+  DrawImage(images[imgFrame], ox - 8, oy - 8);
+  if (flow.mapImage) DrawImage(flow.mapImage, ox, oy);
+}
+
+// The pointer shows the worn weapon.
+void ChooseCursor() {
+  pointer.cursorFrame = cursorPlain;
+  const Tunit* hero = Hero();
+  if (panels.inventoryOpen || !hero || hero->state == unitDead) return;
+  const auto& weapon = hero->inventory[21];
+  if (weapon && weapon->item) pointer.cursorFrame = weapon->item->pointerFrame;
+}
+
+void DrawDarknessCover() {
+  for (int x = 0; x < gridColumns; x++)
+    for (int y = 0; y < gridRows; y++) {
+      if (grids.tileVisible[x][y] != 0) continue;
+      const bool tall = ((flow.currentMap == 61 || flow.currentMap == 69) && y >= 4) || (flow.currentMap == 71 && y <= 8);
+      SetColor(0, 0, 0);
+      DrawRect(static_cast<float>(display.originX + tileSize * x),
+               static_cast<float>(display.originY + tileSize * y - (tall ? 6 : 0)), tileSize, tall ? 54 : tileSize);
+      WorldTint();
+    }
+}
+
+void MapInteraction() {
+  pointer.hoverKind = hoverNone;
+  pointer.mouseTileX = (MouseX() - display.originX) / tileSize;
+  pointer.mouseTileY = (MouseY() - display.originY) / tileSize;
+  DrawDarknessCover();
+  KeysInGame();
+}
+
+void DrawHighlightSquare() {
+  if (pointer.hoverKind >= hoverNone || MouseY() >= display.originY + 576) return;
+  SetColor(255, 255, 255);
+  SetBlend(Blend::Alpha);
+  SetAlpha(hoverAlpha);
+  DrawImage(images[imgMovimento], static_cast<float>(display.originX + tileSize * pointer.mouseTileX),
+            static_cast<float>(display.originY + tileSize * pointer.mouseTileY), pointer.hoverKind);
+  SetAlpha(1.0f);
+  if (hoverAlpha >= 1.0f) {
+    hoverAlpha = 1.0f;
+    hoverStep = -0.02f;
+  } else if (hoverAlpha <= 0.3f) {
+    hoverAlpha = 0.3f;
+    hoverStep = 0.02f;
+  }
+  hoverAlpha += hoverStep;
+}
+
+void DrawGameOverCaption() {
+  SetFont(font24);
+  const std::string caption = Tr("Game Over", "Fim de Jogo");
+  const int w = TextWidth(caption);
+  const int y = display.originY + ToInt(ui.gameMenuTable[0][menuY]);
+  SetColor(0, 0, 0);
+  DrawText(caption, static_cast<float>(display.originX + 414 - w / 2), static_cast<float>(y - 2));
+  SetColor(255, 0, 0);
+  DrawText(caption, static_cast<float>(display.originX + 416 - w / 2), static_cast<float>(y));
+  SetColor(255, 255, 255);
+}
+
+// The panels over the room, top last. Returns how the play loop goes on.
+PlayExit DrawPanels() {
+  SetFont(font20);
+  if (HeroDead() && !panels.gameMenuOpen) DrawGameOverCaption();
+  if (panels.gameMenuOpen) GameMenu();
+  if (panels.newGameConfirmOpen && ConfirmDialog("novo_jogo") == 1) return PlayExit::NewGame;
+  if (panels.quitConfirmOpen && QuitDialog() == 1) return PlayExit::Quit;
+  if (flow.currentMap == 1 && pointer.mouseTileX == 16 && pointer.mouseTileY == 5)
+    DrawTooltip(Tr("To Vashek's castle", "Para o castelo do Vashek"));
+  ResetDrawState();
+  return PlayExit::Stay;
+}
+
+// Every action on the map needs a fresh press: a click nobody used is dropped.
+void DiscardUnusedClick() {
+  if (panels.overlayOpen) return;
+  if (MouseHit(mouseLeft) || panels.inventoryOpen || panels.quitConfirmOpen || panels.gameMenuOpen ||
+      HeroLevelUpState() >= levelUpChoosing || panels.merchantOpen || panels.questsOpen)
+    return;
+  FlushMouse();
+}
+}  // namespace
+
+void StartPlayFrame() {
+  hoverAlpha = 1.0f;
+  hoverStep = -0.1f;
+}
+
+void DrawTooltip(const std::string& text) {
+  SetFont(font20);
+  const int w = TextWidth(text), h = TextHeight(text);
+  const int mx = MouseX(), my = MouseY();
+  SetColor(63, 72, 204);
+  DrawRect(static_cast<float>(mx - w - 10), static_cast<float>(my - 1), static_cast<float>(w + 11), static_cast<float>(h + 5));
+  SetColor(112, 146, 190);
+  DrawRect(static_cast<float>(mx - w - 9), static_cast<float>(my), static_cast<float>(w + 9), static_cast<float>(h + 3));
+  SetColor(255, 255, 255);
+  DrawText(text, static_cast<float>(mx - w - 5), static_cast<float>(my + 3));
+}
+
+PlayExit PlayFrame() {
+  ToggleDisplayMode();
+  Cls();
+  const bool changingMap = flow.mapChangePending == 1;  // that frame is not shown
+  DrawRoom();
+  if (!flow.mapChangePending) {
+    ChooseCursor();
+    if (!panels.overlayOpen) {
+      MapInteraction();
+    } else {
+      DrawDarknessCover();
+      if (HeroLevelUpState() < levelUpChoosing) {
+        pointer.hoverKind = hoverNone;
+        KeysInGame();
+      }
+    }
+    if (OnGrid(pointer.mouseTileX, pointer.mouseTileY) && grids.tileVisible[pointer.mouseTileX][pointer.mouseTileY] == 0)
+      pointer.hoverKind = hoverNone;
+    if (flow.currentMap == 1 && pointer.mouseTileX == 16 && pointer.mouseTileY == 5) pointer.hoverKind = hoverObject;
+    DrawHighlightSquare();
+  }
+  ResetDrawState();
+  PlayExit exit = PlayExit::Stay;
+  if (!flow.mapChangePending) {
+    exit = DrawPanels();
+    if (exit != PlayExit::Stay) return exit;
+    SetColor(255, 255, 255);
+    DrawImage(images[imgMouse], static_cast<float>(MouseX()), static_cast<float>(MouseY()), pointer.cursorFrame);
+  }
+  if (flow.mapChangePending) {
+    LoadMap(2);
+    WorldTint();
+  }
+  SetColor(255, 255, 255);
+  DiscardUnusedClick();
+  if (!changingMap) Flip();
+  return exit;
+}

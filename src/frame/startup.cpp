@@ -1,0 +1,76 @@
+#include <chrono>
+
+#include "assets/asset_bank.h"
+#include "assets/sounds.h"
+#include "frame/display_mode.h"
+#include "frame/loading_screen.h"
+#include "frame/main_loop.h"
+#include "frontend/dialogs.h"
+#include "frontend/menus.h"
+#include "frontend/options_file.h"
+#include "items/item_table.h"
+#include "items/slot_layout.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/fatal.h"
+#include "platform/input.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "world/mini_map.h"
+#include "world/pathfinder.h"
+
+// Closing the window ends the game; on the title screen it is the same as
+// choosing Exit Game, which keeps the options.
+static void OnWindowClosed() {
+  if (flow.screen == Screen::Title) QuitFromTitle();
+  EndProgram(0);
+}
+
+static uint32_t TimeSeed() {
+  return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void StartUp(const LaunchOptions& launch) {
+  std::string error;
+  PlatformConfig config;
+  config.headless = launch.headless;
+  config.virtualClock = launch.headless;
+  if (!PlatformInit(config, error)) FatalError(error);
+  // The game's clock counts from program start, so the time of day seeds the
+  // generator: every run plays differently unless a seed is given.
+  SeedRnd(launch.seed ? *launch.seed : TimeSeed());
+  ResetAllState();
+  flow.screen = Screen::Loading;
+  LoadAssets();
+  imgButton = images[imgButtonLongBlue];
+  imgButtonPressed = images[imgButtonLongBluePressed];
+  ReadOptionsFile();
+  if (options.language.empty()) options.language = "ENG";
+  if (launch.fullScreen) display.fullScreen = *launch.fullScreen;
+  OpenGameDisplay();
+  SetEventHook(OnSystemEvent);
+  SetQuitHook(OnWindowClosed);
+  // A clock that had run past its range would read negative; ours counts
+  // from program start, so this notice is kept only for that case.
+  while (Millisecs() < 0) {
+    Cls();
+    if (ConfirmDialog("reboot") == 1) EndProgram(0);
+    Flip();
+  }
+  Cls();
+  Flip();
+  HideMouse();
+  Cls();
+  DrawLoadingScreen();
+  CreatePathFinder();
+  LoadItemTable();
+  LoadSounds();
+  LoadMiniMaps(true);
+  InitSlotLayout();
+  SetChannelVolume(sounds.soundChannel, options.soundVolume);
+  SetChannelVolume(sounds.soundChannel2, options.soundVolume);
+  SetChannelVolume(sounds.musicChannel, options.musicVolume);
+  BuildMenus();
+  MoveMouse(10, 10);
+}

@@ -1,0 +1,61 @@
+#include "frontend/button.h"
+
+#include "assets/asset_bank.h"
+#include "assets/sounds.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "state/game_state.h"
+#include "state/utility.h"
+
+int PushButton(bool over, int& held) {
+  if (!over) {
+    held = 0;
+    return 0;
+  }
+  if (MouseDown(mouseLeft)) {
+    pointer.cursorFrame = cursorPressed;
+    if (held != 1) PlaySound(sounds.sndEffects[sndClick], options.soundVolume, "som");
+    held = 1;
+    return 0;
+  }
+  if (held == 1) {
+    held = 0;
+    return 1;
+  }
+  return 0;
+}
+
+int PushButton(bool over, std::string& heldCell) {
+  int held = heldCell == "1" ? 1 : 0;
+  int chosen = PushButton(over, held);
+  heldCell = held ? "1" : "0";
+  return chosen;
+}
+
+bool PointerOver(int x, int y, int w, int h) { return RectsOverlap(x, y, w, h, MouseX(), MouseY(), 1, 1) == 1; }
+
+void DrawButtonLabel(const std::string& label, float x, float y, bool over) {
+  if (over) {
+    SetColor(0, 0, 0);
+    DrawText(label, x - 1, y - 1);
+    SetColor(255, 255, 0);
+  }
+  DrawText(label, x, y);
+}
+
+void DrawLongButton(int x, int y, const std::string& label, bool held, bool over, bool greyed) {
+  const bool pressed = held || greyed;
+  const Image* image = pressed ? imgButtonPressed : imgButton;
+  const int d = pressed ? 4 : 0;
+  int r, g, b;
+  GetColor(r, g, b);
+  SetColor(255, 255, 255);
+  DrawImage(image, static_cast<float>(x), static_cast<float>(y + d));
+  const float lx = static_cast<float>(x + ImageWidth(image) / 2 - TextWidth(label) / 2);
+  const float ly = static_cast<float>(y + ImageHeight(image) / 2 - TextHeight(label) / 2 + d);
+  SetColor(r, g, b);
+  if (greyed) SetColor(180, 180, 180);
+  DrawButtonLabel(label, lx, ly, over && !greyed);
+  SetColor(r, g, b);
+}

@@ -1,0 +1,17 @@
+// The studio logo, the title animation, the title menu and the button
+// tables that the title, the in-game menu and the save pages share.
+#pragma once
+
+// Builds the menu tables, then shows the studio logo and the title animation.
+void BuildMenus();
+// Fills the button tables in the current language.
+void BuildMenuTables();
+// Rewrites the labels after the language changed.
+void RelabelMenus();
+// The title loop: returns once New Game (menuChoice 1) or Load Game (2) was
+// chosen; leaving the game ends the program from inside.
+void TitleMenu();
+// Stops the sound, writes the options file and ends the program.
+[[noreturn]] void QuitFromTitle();
+// Whether any of the five save files can be opened.
+bool AnySaveFile();

@@ -1,0 +1,26 @@
+// The options file: sound volume, music volume, display mode and language in
+// a 15-byte little-endian record (two IEEE floats, a signed 32-bit int and
+// three 8-bit characters).
+#pragma once
+
+#include <string>
+
+constexpr size_t optionsFileSize = 15;
+
+struct OptionValues {
+  float soundVolume = 0.5f;
+  float musicVolume = 0.3f;
+  int fullScreen = 1;
+  std::string language;  // "ENG", "POR", or empty when unknown
+};
+
+std::string EncodeOptions(const OptionValues& values);
+// A record of the wrong size gives the defaults; otherwise every value that
+// is out of its range (a volume outside 0..1 or not a number, a mode other
+// than 0 or 1, an unknown language) falls back to its default alone.
+OptionValues DecodeOptions(const std::string& bytes);
+
+// Reads the player's options file into the game state when it exists.
+void ReadOptionsFile();
+// Replaces the options file with the current values.
+void WriteOptionsFile();

@@ -1,0 +1,95 @@
+#include <string>
+
+#include "assets/asset_bank.h"
+#include "assets/sounds.h"
+#include "frame/display_mode.h"
+#include "frontend/button.h"
+#include "frontend/menus.h"
+#include "frontend/options_file.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/fatal.h"
+#include "platform/files.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/paths.h"
+#include "state/game_state.h"
+#include "state/utility.h"
+
+bool AnySaveFile() {
+  for (int slot = 1; slot <= 5; slot++)
+    if (FileExists(DataDir() + "progress_" + std::to_string(slot) + ".dat")) return true;
+  return false;
+}
+
+void QuitFromTitle() {
+  StopAllChannels();
+  WriteOptionsFile();
+  EndProgram(0);
+}
+
+namespace {
+enum TitleRow { rowNewGame = 0, rowLoadGame = 1, rowExit = 3 };
+
+void DrawTitleBackground() {
+  SetColor(70, 70, 70);
+  DrawImage(images[imgBackground], 0, 0);
+  DrawImage(images[display.fullScreen == 1 ? imgFundoMenu1 : imgFundoMenu0], 0, 0);
+  SetColor(255, 255, 255);
+  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
+  DrawImage(images[imgLogoTop], ox + 416 - ImageWidth(images[imgLogoTop]) / 2.0f, oy + 3);
+  DrawImage(images[imgLogoBottom], ox + 626 - ImageWidth(images[imgLogoBottom]) / 2.0f, oy + 116);
+}
+
+// One title button; returns 1 when it is chosen this frame.
+int TitleButton(int row, bool active, bool greyed) {
+  auto& cells = ui.mainMenuTable[row];
+  const int x = display.originX + ToInt(cells[menuX]), y = display.originY + ToInt(cells[menuY]);
+  const bool over = active && !greyed && PointerOver(x, y, ImageWidth(imgButton), ImageHeight(imgButton));
+  cells[menuHover] = over ? "1" : "0";
+  int chosen = 0;
+  if (active && !greyed)
+    chosen = PushButton(over, cells[menuPressed]);
+  else
+    cells[menuPressed] = "0";
+  DrawLongButton(x, y, cells[menuLabel], cells[menuPressed] == "1", over, greyed);
+  return chosen;
+}
+}  // namespace
+
+void TitleMenu() {
+  ResetGame();
+  flow.screen = Screen::Title;
+  flow.menuChoice = 0;
+  bool leaving = false;  // Exit Game or Escape: fade out, then quit
+  float alpha = 1.0f;
+  ResetDrawState();
+  for (;;) {
+    pointer.cursorFrame = cursorPlain;
+    ToggleDisplayMode();
+    SetClsColor(0, 0, 0);
+    Cls();
+    const bool choosing = flow.menuChoice == 0 && !leaving;
+    if (!choosing) {
+      alpha -= 0.02f;
+      if (alpha < 0) break;
+    }
+    SetAlpha(alpha);
+    DrawTitleBackground();
+    SetFont(font20);
+    const bool active = choosing && !panels.helpOpen && !panels.creditsOpen;
+    if (TitleButton(rowNewGame, active, false)) flow.menuChoice = 1;
+    if (TitleButton(rowLoadGame, active, !AnySaveFile())) {
+      flow.menuChoice = 2;
+      ResetDrawState();
+      return;  // the load screen follows at once
+    }
+    if (TitleButton(rowExit, active, false)) leaving = true;
+    if (choosing && KeyHit(Key::Escape)) leaving = true;
+    SetColor(255, 255, 255);
+    DrawImage(images[imgMouse], static_cast<float>(MouseX()), static_cast<float>(MouseY()), pointer.cursorFrame);
+    Flip();
+  }
+  ResetDrawState();
+  if (leaving) QuitFromTitle();
+}

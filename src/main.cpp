@@ -1,0 +1,3 @@
+#include "frame/main_loop.h"
+
+int main() { Main(LaunchOptions{}); }

@@ -1,0 +1,143 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <vector>
+
+struct Sound {
+  Mix_Chunk* chunk = nullptr;  // effects: decoded once
+  Mix_Music* music = nullptr;  // music: streamed from its file
+  bool looping = false;
+};
+
+namespace {
+constexpr int mixerChannels = 32;
+constexpr int musicChannelId = -2;
+bool audioOpen = false;
+unsigned nextSerial = 1;
+unsigned musicSerial = 0;
+std::vector<unsigned> channelSerial(mixerChannels, 0);
+
+int MixVolume(float volume) {
+  if (volume < 0) volume = 0;
+  if (volume > 1) volume = 1;
+  return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+void OpenAudioDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(mixerChannels);
+  audioOpen = true;
+}
+
+void CloseAudioDevice() {
+  if (!audioOpen) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioOpen = false;
+}
+
+bool AudioAvailable() { return audioOpen; }
+
+Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::string& error) {
+  Sound* sound = new Sound;
+  sound->looping = looping;
+  if (!audioOpen) return sound;  // silent: nothing to decode for
+  if (streamed)
+    sound->music = Mix_LoadMUS(path.c_str());
+  else
+    sound->chunk = Mix_LoadWAV(path.c_str());
+  if (!sound->music && !sound->chunk) {
+    error = std::string("cannot read ") + path + ": " + Mix_GetError();
+    delete sound;
+    return nullptr;
+  }
+  return sound;
+}
+
+void FreeSound(Sound* sound) {
+  if (!sound) return;
+  if (sound->chunk) Mix_FreeChunk(sound->chunk);
+  if (sound->music) Mix_FreeMusic(sound->music);
+  delete sound;
+}
+
+Channel PlayOnNewChannel(const Sound* sound, float volume) {
+  Channel channel;
+  if (!audioOpen || !sound) return channel;
+  if (sound->music) {
+    Mix_HaltMusic();
+    Mix_VolumeMusic(MixVolume(volume));
+    if (Mix_PlayMusic(sound->music, sound->looping ? -1 : 1) != 0) return channel;
+    channel.id = musicChannelId;
+    channel.music = true;
+    channel.serial = musicSerial = nextSerial++;
+    return channel;
+  }
+  if (!sound->chunk) return channel;
+  int id = Mix_GroupAvailable(-1);
+  if (id < 0) id = Mix_GroupOldest(-1);
+  if (id < 0) return channel;
+  Mix_Volume(id, MixVolume(volume));
+  if (Mix_PlayChannel(id, sound->chunk, sound->looping ? -1 : 0) < 0) return channel;
+  channel.id = id;
+  channel.serial = channelSerial[static_cast<size_t>(id)] = nextSerial++;
+  return channel;
+}
+
+// A channel handle is stale once its mixer channel or the music stream was
+// given to another sound.
+static bool Current(const Channel& channel) {
+  if (!audioOpen || channel.id == -1) return false;
+  if (channel.music) return channel.serial == musicSerial;
+  return channel.id >= 0 && channel.id < mixerChannels && channelSerial[static_cast<size_t>(channel.id)] == channel.serial;
+}
+
+void SetChannelVolume(const Channel& channel, float volume) {
+  if (!Current(channel)) return;
+  if (channel.music)
+    Mix_VolumeMusic(MixVolume(volume));
+  else
+    Mix_Volume(channel.id, MixVolume(volume));
+}
+
+bool ChannelPlaying(const Channel& channel) {
+  if (!Current(channel)) return false;
+  return channel.music ? Mix_PlayingMusic() != 0 : Mix_Playing(channel.id) != 0;
+}
+
+void StopChannel(const Channel& channel) {
+  if (!Current(channel)) return;
+  if (channel.music)
+    Mix_HaltMusic();
+  else
+    Mix_HaltChannel(channel.id);
+}
+
+void PauseAllChannels() {
+  if (!audioOpen) return;
+  Mix_Pause(-1);
+  Mix_PauseMusic();
+}
+
+void ResumeAllChannels() {
+  if (!audioOpen) return;
+  Mix_Resume(-1);
+  Mix_ResumeMusic();
+}
+
+void StopAllChannels() {
+  if (!audioOpen) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+}

@@ -1,0 +1,28 @@
+// Audio: sounds loaded whole (effects) or streamed (music), played on
+// channels whose volume can be set, paused, resumed and stopped. When no
+// audio device can be opened every call is silent and the game goes on.
+#pragma once
+
+#include <string>
+
+struct Sound;
+
+// A playing sound. Replacing a channel handle does not stop what it plays.
+struct Channel {
+  int id = -1;  // mixer channel, or the music stream
+  unsigned serial = 0;
+  bool music = false;
+};
+
+bool AudioAvailable();
+Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::string& error);
+void FreeSound(Sound* sound);
+// Starts the sound on a fresh channel at the given volume (0..1). Music
+// replaces the music that plays.
+Channel PlayOnNewChannel(const Sound* sound, float volume);
+void SetChannelVolume(const Channel& channel, float volume);
+bool ChannelPlaying(const Channel& channel);
+void StopChannel(const Channel& channel);
+void PauseAllChannels();
+void ResumeAllChannels();
+void StopAllChannels();

@@ -1,0 +1,26 @@
+#include "platform/clock.h"
+
+#include <SDL.h>
+
+#include <climits>
+
+namespace {
+bool virtualClock = false;
+Uint64 startTicks = 0;
+uint64_t virtualFrames = 0;
+}  // namespace
+
+void StartClock(bool useVirtual) {
+  virtualClock = useVirtual;
+  startTicks = SDL_GetTicks64();
+  virtualFrames = 0;
+}
+
+bool ClockIsVirtual() { return virtualClock; }
+
+void AdvanceVirtualClock() { virtualFrames++; }
+
+int Millisecs() {
+  Uint64 ms = virtualClock ? virtualFrames * 1000 / 60 : SDL_GetTicks64() - startTicks;
+  return ms > static_cast<Uint64>(INT_MAX) ? INT_MAX : static_cast<int>(ms);
+}

@@ -1,0 +1,241 @@
+#include "platform/display.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/sdl_context.h"
+
+void OpenAudioDevice();
+void CloseAudioDevice();
+static bool CreateWindowAndRenderer(std::string& error);
+
+bool PlatformInit(const PlatformConfig& config, std::string& error) {
+  PlatformContext& c = Ctx();
+  c.headless = config.headless;
+  if (c.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  StartClock(config.virtualClock);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start the display: ") + SDL_GetError();
+    return false;
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start the font renderer: ") + TTF_GetError();
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  OpenAudioDevice();  // a machine without sound plays silently
+  c.initialised = true;
+  // The window stays hidden until OpenDisplay; pictures can be loaded before.
+  return CreateWindowAndRenderer(error);
+}
+
+void PlatformShutdown() {
+  PlatformContext& c = Ctx();
+  if (!c.initialised) return;
+  CloseAudioDevice();
+  CloseDisplay();
+  PurgeTextCache(true);
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+  c.initialised = false;
+}
+
+bool PlatformHeadless() { return Ctx().headless; }
+
+int ScreenWidth() { return Ctx().screenWidth; }
+int ScreenHeight() { return Ctx().screenHeight; }
+
+static void CentreOnDesktop(SDL_Window* window) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayBounds(0, &desktop) != 0) return;
+  int right = desktop.x + desktop.w, bottom = desktop.y + desktop.h;
+  SDL_SetWindowPosition(window, right / 2 - windowWidth / 2, bottom / 2 - windowHeight / 2);
+}
+
+static bool CreateWindowAndRenderer(std::string& error) {
+  PlatformContext& c = Ctx();
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  c.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                              windowHeight, flags);
+  if (!c.window) {
+    error = std::string("cannot open the game window: ") + SDL_GetError();
+    return false;
+  }
+  if (!c.headless) {
+    c.renderer = SDL_CreateRenderer(c.window, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                        SDL_RENDERER_TARGETTEXTURE);
+    c.vsync = c.renderer != nullptr;
+  }
+  if (!c.renderer) {
+    c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    c.vsync = false;
+  }
+  if (!c.renderer) {
+    error = std::string("cannot draw in the game window: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool OpenDisplay(int fullScreen, std::string& error) {
+  PlatformContext& c = Ctx();
+  if (!c.window && !CreateWindowAndRenderer(error)) return false;
+  c.fullScreen = fullScreen ? 1 : 0;
+  c.screenWidth = c.fullScreen ? fullScreenWidth : windowWidth;
+  c.screenHeight = c.fullScreen ? fullScreenHeight : windowHeight;
+  if (!c.headless) {
+    if (c.fullScreen) {
+      SDL_SetWindowFullscreen(c.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_SetWindowFullscreen(c.window, 0);
+      SDL_SetWindowSize(c.window, windowWidth, windowHeight);
+      CentreOnDesktop(c.window);
+    }
+    SDL_ShowWindow(c.window);
+    SDL_RaiseWindow(c.window);
+  }
+  if (c.target) SDL_DestroyTexture(c.target);
+  c.target = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               c.screenWidth, c.screenHeight);
+  if (!c.target) {
+    error = std::string("cannot create the game screen: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetTextureScaleMode(c.target, SDL_ScaleModeLinear);
+  SDL_SetRenderTarget(c.renderer, c.target);
+  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(c.renderer);
+  c.hasFocus = true;
+  return true;
+}
+
+void CloseDisplay() {
+  PlatformContext& c = Ctx();
+  if (c.target) SDL_DestroyTexture(c.target);
+  if (c.renderer) SDL_DestroyRenderer(c.renderer);
+  if (c.window) SDL_DestroyWindow(c.window);
+  c.target = nullptr;
+  c.renderer = nullptr;
+  c.window = nullptr;
+}
+
+void SetWindowCaption(const std::string& caption) {
+  if (Ctx().window) SDL_SetWindowTitle(Ctx().window, caption.c_str());
+}
+
+WindowHandle GameWindow() { return Ctx().window; }
+
+WindowHandle ActiveWindow() {
+  const PlatformContext& c = Ctx();
+  return c.hasFocus ? c.window : nullptr;
+}
+
+void SetClsColor(int r, int g, int b) {
+  PlatformContext& c = Ctx();
+  c.clsRed = static_cast<Uint8>(r);
+  c.clsGreen = static_cast<Uint8>(g);
+  c.clsBlue = static_cast<Uint8>(b);
+}
+
+void Cls() {
+  PlatformContext& c = Ctx();
+  if (!c.renderer) return;
+  SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(c.renderer, c.clsRed, c.clsGreen, c.clsBlue, 255);
+  SDL_RenderClear(c.renderer);
+}
+
+static void ShowOnWindow() {
+  PlatformContext& c = Ctx();
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
+  SDL_SetRenderTarget(c.renderer, nullptr);
+  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(c.renderer);
+  SDL_Rect place = ScreenPlacement(outW, outH);
+  SDL_SetTextureBlendMode(c.target, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(c.target, 255, 255, 255);
+  SDL_SetTextureAlphaMod(c.target, 255);
+  SDL_RenderCopy(c.renderer, c.target, nullptr, &place);
+  SDL_RenderPresent(c.renderer);
+  SDL_SetRenderTarget(c.renderer, c.target);
+}
+
+// Vsync is not reliable everywhere (or the display may refresh faster than
+// 60 Hz), so every frame also waits out the rest of its 1/60 s.
+static void HoldFrameRate() {
+  PlatformContext& c = Ctx();
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 period = frequency / 60;
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (c.lastPresent != 0 && now - c.lastPresent < period) {
+    Uint64 left = period - (now - c.lastPresent);
+    Uint32 ms = static_cast<Uint32>(left * 1000 / frequency);
+    if (ms > 1) SDL_Delay(ms - 1);
+    while (SDL_GetPerformanceCounter() - c.lastPresent < period) {
+    }
+    now = SDL_GetPerformanceCounter();
+  }
+  // After a long stall, start counting afresh instead of racing to catch up.
+  c.lastPresent = (c.lastPresent != 0 && now - c.lastPresent < 2 * period) ? c.lastPresent + period : now;
+}
+
+void Flip() {
+  PlatformContext& c = Ctx();
+  if (!c.renderer) return;
+  if (!c.headless) ShowOnWindow();
+  c.framesPresented++;
+  if (ClockIsVirtual())
+    AdvanceVirtualClock();
+  else
+    HoldFrameRate();
+  PurgeTextCache(false);
+  PumpEvents();
+  if (c.presentHook) c.presentHook();
+}
+
+uint64_t FramesPresented() { return Ctx().framesPresented; }
+
+void SetPresentHook(std::function<void()> hook) { Ctx().presentHook = std::move(hook); }
+
+bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) {
+  PlatformContext& c = Ctx();
+  if (!c.renderer || !c.target) return false;
+  width = c.screenWidth;
+  height = c.screenHeight;
+  rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  SDL_SetRenderTarget(c.renderer, c.target);
+  return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(),
+                              width * 4) == 0;
+}
+
+bool SaveScreenPng(const std::string& path, std::string& error) {
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  if (!ReadScreen(rgba, width, height)) {
+    error = "the screen cannot be read";
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) {
+    error = SDL_GetError();
+    return false;
+  }
+  // The screen is opaque: drop whatever alpha the renderer left behind.
+  for (int i = 3; i < width * height * 4; i += 4) rgba[static_cast<size_t>(i)] = 255;
+  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) error = std::string("cannot write ") + path + ": " + IMG_GetError();
+  SDL_FreeSurface(surface);
+  return ok;
+}

@@ -1,0 +1,55 @@
+// The display: one window (or the whole desktop in full screen) showing the
+// game's screen of a fixed size, 832 x 634 in a window and 1024 x 768 in full
+// screen. The game always draws into an off-screen picture of exactly that
+// size; presenting scales it to the window with its aspect kept, so a frame
+// can be read back pixel for pixel.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Set once, before PlatformInit. Headless runs use SDL's dummy video and audio
+// drivers and a software renderer: the real loops run with no display at all.
+struct PlatformConfig {
+  bool headless = false;
+  bool virtualClock = false;  // the clock advances 1000/60 ms per presented frame
+};
+
+bool PlatformInit(const PlatformConfig& config, std::string& error);
+void PlatformShutdown();
+bool PlatformHeadless();
+
+constexpr int windowWidth = 832, windowHeight = 634;
+constexpr int fullScreenWidth = 1024, fullScreenHeight = 768;
+
+// Opens the display in full screen (1) or window mode (0); a second call
+// switches the mode of the open display. Window mode is centred on the
+// desktop. Full screen covers the desktop without changing its display mode.
+bool OpenDisplay(int fullScreen, std::string& error);
+void CloseDisplay();
+int ScreenWidth();
+int ScreenHeight();
+void SetWindowCaption(const std::string& caption);
+
+// The game window as the window system knows it, and the window that has the
+// keyboard focus (null when another application has it).
+using WindowHandle = const void*;
+WindowHandle GameWindow();
+WindowHandle ActiveWindow();
+
+void SetClsColor(int r, int g, int b);
+void Cls();
+
+// Presents the frame, holds the loop to 60 frames a second, then reads the
+// pending window-system events and calls the present hook.
+void Flip();
+uint64_t FramesPresented();
+
+// Called at the end of every Flip; the script runner feeds its input here.
+void SetPresentHook(std::function<void()> hook);
+
+// The last presented frame, RGBA bytes row by row (valid until the next draw).
+bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height);
+bool SaveScreenPng(const std::string& path, std::string& error);

@@ -1,0 +1,134 @@
+#include "platform/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/image.h"
+#include "platform/sdl_context.h"
+
+void SetColor(int r, int g, int b) {
+  PlatformContext& c = Ctx();
+  c.red = static_cast<Uint8>(r < 0 ? 0 : (r > 255 ? 255 : r));
+  c.green = static_cast<Uint8>(g < 0 ? 0 : (g > 255 ? 255 : g));
+  c.blue = static_cast<Uint8>(b < 0 ? 0 : (b > 255 ? 255 : b));
+}
+
+void GetColor(int& r, int& g, int& b) {
+  r = Ctx().red;
+  g = Ctx().green;
+  b = Ctx().blue;
+}
+
+void SetAlpha(float alpha) { Ctx().alpha = alpha; }
+float GetAlpha() { return Ctx().alpha; }
+void SetBlend(Blend blend) { Ctx().blend = blend; }
+
+void SetScale(float x, float y) {
+  Ctx().scaleX = x;
+  Ctx().scaleY = y;
+}
+
+void SetRotation(float degrees) { Ctx().rotation = degrees; }
+
+void ResetDrawState() {
+  SetColor(255, 255, 255);
+  SetAlpha(1.0f);
+  SetBlend(Blend::Alpha);
+  SetScale(1.0f, 1.0f);
+  SetRotation(0.0f);
+}
+
+// A rotated picture is drawn as two textured triangles: the software
+// renderer then fills only the pixels it covers, where a rotated copy would
+// build a whole new picture of the scaled size every frame.
+static void DrawRotated(const Image* image, const SDL_Rect& source, const SDL_FRect& dest, SDL_FPoint pivot,
+                        bool flipX, bool flipY) {
+  PlatformContext& c = Ctx();
+  const float radians = c.rotation * static_cast<float>(M_PI) / 180.0f;
+  const float cs = std::cos(radians), sn = std::sin(radians);
+  const float ax = dest.x + pivot.x, ay = dest.y + pivot.y;
+  float u0 = static_cast<float>(source.x) / image->width, u1 = static_cast<float>(source.x + source.w) / image->width;
+  float v0 = static_cast<float>(source.y) / image->height, v1 = static_cast<float>(source.y + source.h) / image->height;
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  const float a = c.alpha < 0 ? 0 : (c.alpha > 1 ? 1 : c.alpha);
+  const SDL_Color colour{c.red, c.green, c.blue, static_cast<Uint8>(a * 255.0f + 0.5f)};
+  // Large pictures are cut into smaller quads: the software rasteriser loses
+  // precision on triangles much bigger than the screen.
+  const int cuts = std::clamp(static_cast<int>(std::max(dest.w, dest.h) / 256.0f) + 1, 1, 16);
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(static_cast<size_t>((cuts + 1) * (cuts + 1)));
+  for (int j = 0; j <= cuts; j++)
+    for (int i = 0; i <= cuts; i++) {
+      const float fx = static_cast<float>(i) / cuts, fy = static_cast<float>(j) / cuts;
+      const float px = fx * dest.w - pivot.x, py = fy * dest.h - pivot.y;
+      vertices.push_back({{ax + px * cs - py * sn, ay + px * sn + py * cs}, colour,
+                          {u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy}});
+    }
+  for (int j = 0; j < cuts; j++)
+    for (int i = 0; i < cuts; i++) {
+      const int k = j * (cuts + 1) + i;
+      for (int index : {k, k + 1, k + cuts + 2, k, k + cuts + 2, k + cuts + 1}) indices.push_back(index);
+    }
+  SDL_SetTextureColorMod(image->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(image->texture, 255);
+  SDL_SetTextureBlendMode(image->texture, CurrentBlendMode());
+  SDL_RenderGeometry(c.renderer, image->texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void DrawImage(const Image* image, float x, float y, int frame) {
+  PlatformContext& c = Ctx();
+  if (!image || !image->texture || !c.renderer || image->frames <= 0) return;
+  if (frame < 0 || frame >= image->frames) frame = ((frame % image->frames) + image->frames) % image->frames;
+  SDL_Rect source{(frame % image->columns) * image->frameWidth, (frame / image->columns) * image->frameHeight,
+                  image->frameWidth, image->frameHeight};
+  const float sx = std::fabs(c.scaleX), sy = std::fabs(c.scaleY);
+  const SDL_FPoint pivot{image->handleX * sx, image->handleY * sy};
+  const SDL_FRect dest{x - pivot.x, y - pivot.y, image->frameWidth * sx, image->frameHeight * sy};
+  if (std::fmod(c.rotation, 360.0f) != 0.0f) {
+    DrawRotated(image, source, dest, pivot, c.scaleX < 0, c.scaleY < 0);
+    return;
+  }
+  const int flip = (c.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
+  ApplyBlend(image->texture);
+  SDL_RenderCopyExF(c.renderer, image->texture, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+static void UseShapeColour() {
+  PlatformContext& c = Ctx();
+  float a = c.alpha < 0 ? 0 : (c.alpha > 1 ? 1 : c.alpha);
+  SDL_SetRenderDrawBlendMode(c.renderer, CurrentBlendMode());
+  SDL_SetRenderDrawColor(c.renderer, c.red, c.green, c.blue, static_cast<Uint8>(a * 255.0f + 0.5f));
+}
+
+void DrawRect(float x, float y, float width, float height) {
+  PlatformContext& c = Ctx();
+  if (!c.renderer) return;
+  UseShapeColour();
+  SDL_FRect rect{x, y, width * c.scaleX, height * c.scaleY};
+  SDL_RenderFillRectF(c.renderer, &rect);
+}
+
+void DrawOval(float x, float y, float width, float height) {
+  PlatformContext& c = Ctx();
+  if (!c.renderer) return;
+  const int segments = 48;
+  float rx = width * c.scaleX / 2, ry = height * c.scaleY / 2;
+  float a = c.alpha < 0 ? 0 : (c.alpha > 1 ? 1 : c.alpha);
+  SDL_Color colour{c.red, c.green, c.blue, static_cast<Uint8>(a * 255.0f + 0.5f)};
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(segments * 3);
+  SDL_FPoint centre{x + rx, y + ry};
+  for (int i = 0; i < segments; i++) {
+    float a0 = 2.0f * static_cast<float>(M_PI) * i / segments;
+    float a1 = 2.0f * static_cast<float>(M_PI) * (i + 1) / segments;
+    vertices.push_back({centre, colour, {0, 0}});
+    vertices.push_back({{centre.x + rx * std::cos(a0), centre.y + ry * std::sin(a0)}, colour, {0, 0}});
+    vertices.push_back({{centre.x + rx * std::cos(a1), centre.y + ry * std::sin(a1)}, colour, {0, 0}});
+  }
+  SDL_SetRenderDrawBlendMode(c.renderer, CurrentBlendMode());
+  SDL_RenderGeometry(c.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}

@@ -1,0 +1,107 @@
+#include "platform/font.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <utility>
+
+#include "platform/draw.h"
+#include "platform/sdl_context.h"
+
+Font* LoadFont(const std::string& path, int size, bool bold, bool smooth, std::string& error) {
+  TTF_Font* face = TTF_OpenFont(path.c_str(), size);
+  if (!face) {
+    error = std::string("cannot read ") + path + ": " + TTF_GetError();
+    return nullptr;
+  }
+  TTF_SetFontStyle(face, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  TTF_SetFontHinting(face, smooth ? TTF_HINTING_LIGHT : TTF_HINTING_MONO);
+  Font* font = new Font;
+  font->face = face;
+  font->size = size;
+  font->bold = bold;
+  font->smooth = smooth;
+  return font;
+}
+
+void FreeFont(Font* font) {
+  if (!font) return;
+  if (font->face) TTF_CloseFont(font->face);
+  delete font;
+}
+
+// Texts are rendered once and kept while they are drawn; a text left undrawn
+// for a few seconds is dropped.
+namespace {
+struct CachedText {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  uint64_t lastUsed = 0;
+};
+std::map<std::pair<const Font*, std::string>, CachedText>& TextCache() {
+  static std::map<std::pair<const Font*, std::string>, CachedText> cache;
+  return cache;
+}
+}  // namespace
+
+void PurgeTextCache(bool everything) {
+  auto& cache = TextCache();
+  uint64_t frame = Ctx().framesPresented;
+  if (!everything && frame % 120 != 0) return;
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (everything || frame - it->second.lastUsed > 300) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = cache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+static const CachedText* RenderedText(const std::string& text) {
+  PlatformContext& c = Ctx();
+  if (!c.font || !c.font->face || !c.renderer || text.empty()) return nullptr;
+  auto key = std::make_pair(c.font, text);
+  auto& cache = TextCache();
+  auto found = cache.find(key);
+  if (found == cache.end()) {
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = c.font->smooth ? TTF_RenderUTF8_Blended(c.font->face, text.c_str(), white)
+                                          : TTF_RenderUTF8_Solid(c.font->face, text.c_str(), white);
+    if (!surface) return nullptr;
+    CachedText entry;
+    entry.texture = SDL_CreateTextureFromSurface(c.renderer, surface);
+    entry.width = surface->w;
+    entry.height = surface->h;
+    SDL_FreeSurface(surface);
+    found = cache.emplace(key, entry).first;
+  }
+  found->second.lastUsed = c.framesPresented;
+  return &found->second;
+}
+
+void SetFont(const Font* font) { Ctx().font = font; }
+const Font* CurrentFont() { return Ctx().font; }
+
+void DrawText(const std::string& text, float x, float y) {
+  PlatformContext& c = Ctx();
+  const CachedText* rendered = RenderedText(text);
+  if (!rendered || !rendered->texture) return;
+  ApplyBlend(rendered->texture);
+  SDL_FRect dest{x, y, rendered->width * c.scaleX, rendered->height * c.scaleY};
+  SDL_FPoint pivot{0, 0};
+  SDL_RenderCopyExF(c.renderer, rendered->texture, nullptr, &dest, c.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+int TextWidth(const std::string& text) {
+  const Font* font = Ctx().font;
+  if (!font || !font->face || text.empty()) return 0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font->face, text.c_str(), &w, &h);
+  return w;
+}
+
+int TextHeight(const std::string&) {
+  const Font* font = Ctx().font;
+  return font && font->face ? TTF_FontHeight(font->face) : 0;
+}

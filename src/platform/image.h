@@ -1,0 +1,26 @@
+// Images: pictures and frame strips from BMP or PNG files. Pixels of the mask
+// colour (255, 0, 255) are transparent.
+#pragma once
+
+#include <string>
+
+struct SDL_Texture;
+
+struct Image {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;            // the whole picture
+  int frameWidth = 0, frameHeight = 0;  // one frame
+  int frames = 1, columns = 1;          // frames run left to right, then top to bottom
+  float handleX = 0, handleY = 0;       // the point placed at the drawing position
+};
+
+enum ImageFlags { imageMasked = 1, imageFiltered = 2 };
+
+// A whole picture when frameWidth is 0. Returns null with a reason in error
+// when the file is missing, unreadable or too small for the frames asked for.
+Image* LoadImage(const std::string& path, int frameWidth, int frameHeight, int frames,
+                 int flags, std::string& error);
+void FreeImage(Image* image);
+void MidHandleImage(Image* image);
+int ImageWidth(const Image* image);   // of one frame
+int ImageHeight(const Image* image);  // of one frame

@@ -1,0 +1,185 @@
+#include "platform/input.h"
+
+#include <deque>
+
+#include "platform/sdl_context.h"
+
+namespace {
+struct InputState {
+  int keyHits[static_cast<int>(Key::Count)] = {};
+  std::deque<uint32_t> typed;
+  int mouseX = 0, mouseY = 0;
+  int mouseHits[4] = {};
+  bool mouseHeld[4] = {};
+  void (*eventHook)() = nullptr;
+  void (*quitHook)() = nullptr;
+};
+InputState& In() {
+  static InputState state;
+  return state;
+}
+
+bool KeyFromSdl(SDL_Keycode code, Key& key) {
+  switch (code) {
+    case SDLK_ESCAPE: key = Key::Escape; return true;
+    case SDLK_TAB: key = Key::Tab; return true;
+    case SDLK_SPACE: key = Key::Space; return true;
+    case SDLK_i: key = Key::I; return true;
+    case SDLK_q: key = Key::Q; return true;
+    case SDLK_F1: key = Key::F1; return true;
+    case SDLK_F3: key = Key::F3; return true;
+    case SDLK_LEFT: key = Key::Left; return true;
+    case SDLK_RIGHT: key = Key::Right; return true;
+    case SDLK_RETURN: case SDLK_KP_ENTER: key = Key::Enter; return true;
+    case SDLK_BACKSPACE: key = Key::Backspace; return true;
+    default: return false;
+  }
+}
+
+int ButtonFromSdl(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return mouseLeft;
+    case SDL_BUTTON_RIGHT: return mouseRight;
+    case SDL_BUTTON_MIDDLE: return mouseMiddle;
+    default: return 0;
+  }
+}
+
+// Window coordinates to the game's screen, through the letterbox placement.
+void WindowToScreen(int wx, int wy, int& sx, int& sy) {
+  PlatformContext& c = Ctx();
+  int w = c.screenWidth, h = c.screenHeight;
+  if (c.window) SDL_GetWindowSize(c.window, &w, &h);
+  SDL_Rect place = ScreenPlacement(w, h);
+  if (place.w <= 0 || place.h <= 0) {
+    sx = wx;
+    sy = wy;
+    return;
+  }
+  sx = (wx - place.x) * c.screenWidth / place.w;
+  sy = (wy - place.y) * c.screenHeight / place.h;
+}
+
+void AppendUtf8(const char* text) {
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+  while (*s) {
+    uint32_t cp = *s;
+    int extra = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
+    if (extra) cp &= (0x3F >> extra);
+    s++;
+    for (int i = 0; i < extra && (*s & 0xC0) == 0x80; i++, s++) cp = (cp << 6) | (*s & 0x3F);
+    In().typed.push_back(cp);
+  }
+}
+
+void HandleEvent(const SDL_Event& event) {
+  InputState& in = In();
+  PlatformContext& c = Ctx();
+  Key key;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      if (!event.key.repeat && KeyFromSdl(event.key.keysym.sym, key)) in.keyHits[static_cast<int>(key)]++;
+      break;
+    case SDL_TEXTINPUT:
+      AppendUtf8(event.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+      WindowToScreen(event.motion.x, event.motion.y, in.mouseX, in.mouseY);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (int b = ButtonFromSdl(event.button.button)) {
+        in.mouseHits[b]++;
+        in.mouseHeld[b] = true;
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (int b = ButtonFromSdl(event.button.button)) in.mouseHeld[b] = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) c.hasFocus = false;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) c.hasFocus = true;
+      break;
+    case SDL_QUIT:
+      if (in.quitHook) in.quitHook();
+      break;
+    default:
+      break;
+  }
+}
+}  // namespace
+
+void PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    HandleEvent(event);
+    if (In().eventHook) In().eventHook();
+  }
+}
+
+int KeyHit(Key key) {
+  int& hits = In().keyHits[static_cast<int>(key)];
+  int n = hits;
+  hits = 0;
+  return n;
+}
+
+int GetChar() {
+  auto& typed = In().typed;
+  if (typed.empty()) return 0;
+  int cp = static_cast<int>(typed.front());
+  typed.pop_front();
+  return cp;
+}
+
+void FlushKeys() {
+  for (int& hits : In().keyHits) hits = 0;
+  In().typed.clear();
+}
+
+int MouseX() { return In().mouseX; }
+int MouseY() { return In().mouseY; }
+
+int MouseHit(int button) {
+  if (button < 1 || button > 3) return 0;
+  int n = In().mouseHits[button];
+  In().mouseHits[button] = 0;
+  return n;
+}
+
+bool MouseDown(int button) { return button >= 1 && button <= 3 && In().mouseHeld[button]; }
+
+void FlushMouse() {
+  for (int& hits : In().mouseHits) hits = 0;
+  for (bool& held : In().mouseHeld) held = false;
+}
+
+void MoveMouse(int x, int y) {
+  In().mouseX = x;
+  In().mouseY = y;
+  PlatformContext& c = Ctx();
+  if (!c.window || c.headless) return;
+  int w = c.screenWidth, h = c.screenHeight;
+  SDL_GetWindowSize(c.window, &w, &h);
+  SDL_Rect place = ScreenPlacement(w, h);
+  if (c.screenWidth <= 0 || c.screenHeight <= 0) return;
+  SDL_WarpMouseInWindow(c.window, place.x + x * place.w / c.screenWidth, place.y + y * place.h / c.screenHeight);
+}
+
+void HideMouse() { SDL_ShowCursor(SDL_DISABLE); }
+
+void SetEventHook(void (*hook)()) { In().eventHook = hook; }
+void SetQuitHook(void (*hook)()) { In().quitHook = hook; }
+
+void InjectKeyHit(Key key) { In().keyHits[static_cast<int>(key)]++; }
+void InjectChar(uint32_t codePoint) { In().typed.push_back(codePoint); }
+
+void InjectMouseMove(int x, int y) {
+  In().mouseX = x;
+  In().mouseY = y;
+}
+
+void InjectMouseButton(int button, bool down) {
+  if (button < 1 || button > 3) return;
+  if (down) In().mouseHits[button]++;
+  In().mouseHeld[button] = down;
+}

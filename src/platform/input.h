@@ -1,0 +1,35 @@
+// Keyboard and mouse. A hit query returns the presses since the last query of
+// that key or button and resets them; a down query tells whether a button is
+// held. Keys are known by their letter, so I and Q work on every layout.
+#pragma once
+
+#include <cstdint>
+
+enum class Key { Escape, Tab, Space, I, Q, F1, F3, Left, Right, Enter, Backspace, Count };
+
+int KeyHit(Key key);
+int GetChar();  // next typed character (Unicode code point), 0 when none
+void FlushKeys();
+
+enum MouseButton { mouseLeft = 1, mouseRight = 2, mouseMiddle = 3 };
+int MouseX();  // screen pixels of the game's screen
+int MouseY();
+int MouseHit(int button);
+bool MouseDown(int button);
+void FlushMouse();
+void MoveMouse(int x, int y);
+void HideMouse();
+
+// Called for every window-system event, from inside Flip.
+void SetEventHook(void (*hook)());
+// Called when the player closes the window.
+void SetQuitHook(void (*hook)());
+
+// Input fed by the script runner instead of the window system.
+void InjectKeyHit(Key key);
+void InjectChar(uint32_t codePoint);
+void InjectMouseMove(int x, int y);
+void InjectMouseButton(int button, bool down);
+
+// Used by the display: window-system events waiting since the last frame.
+void PumpEvents();

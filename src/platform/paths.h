@@ -1,0 +1,21 @@
+// Where the game finds its content and keeps the player's files. Content lies
+// in the game folder beside the executable; the player's options and saves
+// follow the desktop convention ($XDG_CONFIG_HOME/brenmoor and
+// $XDG_DATA_HOME/brenmoor, falling back to ~/.config and ~/.local/share).
+#pragma once
+
+#include <string>
+
+std::string GameDir();
+void SetGameDir(const std::string& dir);
+// A content name as the game writes it ("images\mouse.bmp") made into a
+// path inside the game folder.
+std::string ContentPath(const std::string& name);
+
+std::string ConfigDir();
+std::string DataDir();
+// Puts both folders under dir (dir/config/brenmoor, dir/data/brenmoor): the
+// script runner and the tests never touch the player's real files.
+void SetUserHome(const std::string& dir);
+std::string ConfigFile(const std::string& name);  // creates the folder
+std::string DataFile(const std::string& name);    // creates the folder

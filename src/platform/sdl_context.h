@@ -1,0 +1,41 @@
+// Inside the platform layer only: the SDL objects behind the display and the
+// draw state. No other folder includes SDL.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "platform/draw.h"
+
+struct PlatformContext {
+  bool headless = false;
+  bool initialised = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* target = nullptr;  // the game's screen, drawn at its exact size
+  int screenWidth = 0, screenHeight = 0;
+  int fullScreen = 0;
+  bool vsync = false;
+  bool hasFocus = true;
+
+  // Draw state.
+  Uint8 red = 255, green = 255, blue = 255;
+  float alpha = 1.0f;
+  Blend blend = Blend::Alpha;
+  float scaleX = 1.0f, scaleY = 1.0f, rotation = 0.0f;
+  const struct Font* font = nullptr;
+  Uint8 clsRed = 0, clsGreen = 0, clsBlue = 0;
+
+  Uint64 lastPresent = 0;
+  uint64_t framesPresented = 0;
+  std::function<void()> presentHook;
+};
+
+PlatformContext& Ctx();
+
+// Where the game's screen lands inside the window, in window coordinates.
+SDL_Rect ScreenPlacement(int outputWidth, int outputHeight);
+void ApplyBlend(SDL_Texture* texture);
+SDL_BlendMode CurrentBlendMode();
+void PurgeTextCache(bool everything);

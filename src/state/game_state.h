@@ -1,0 +1,199 @@
+// The game's whole shared state, grouped into a few records by what the
+// values are about. Every name is the one the rest of the game uses
+// (flow.currentMap, panels.overlayOpen, progress.player, ...).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "items/inventory_entry.h"
+#include "items/item.h"
+#include "platform/display.h"
+#include "state/record_list.h"
+#include "units/unit.h"
+
+struct Image;
+struct Tdoor;
+struct TgroundItem;
+struct Tcoin;
+struct Tparticle;
+struct TbloodSplash;
+struct Tremains;
+struct Tswing;
+struct Tpuff;
+struct TdeathFx;
+struct Tprojectile;
+struct Tquest;
+struct Tmessage;
+struct TmapAnim;
+struct TminiMapCell;
+
+// The play area: 17 columns by 12 rows of 48-pixel tiles. Screen grids are
+// allocated one column wider; column 17 is never used.
+constexpr int tileSize = 48;
+constexpr int gridColumns = 17, gridRows = 12;
+constexpr int gridAllocColumns = 18;
+
+// Which loop is running, for the script runner's state report.
+enum class Screen { Loading, Logo, Title, Story, Play, Save, Load, Tutorial, Ending };
+const char* ScreenName(Screen screen);
+
+struct DisplayState {
+  int fullScreen = 1;
+  int originX = 8, originY = 8;
+  WindowHandle mainWindow = nullptr;
+  std::string windowTitle = "Brenmoor - Vashek's Dudodarado";
+};
+
+struct OptionsState {
+  std::string language;  // "ENG" or "POR"; empty until start-up settles it
+  float soundVolume = 0.5f;
+  float musicVolume = 0.3f;
+};
+
+struct FlowState {
+  Screen screen = Screen::Loading;
+  int menuChoice = 0;  // 1 new game, 2 load game
+  int currentMap = 0;
+  int currentSub = 0;
+  int previousMap = 0;
+  int mapChangePending = 0;
+  int transitionBusy = 0;
+  int miniMapFloor = 0;
+  int gameWon = 0;
+  const Image* mapImage = nullptr;
+};
+
+struct PanelState {
+  int overlayOpen = 0;
+  int gameMenuOpen = 0;
+  int quitConfirmOpen = 0;
+  int newGameConfirmOpen = 0;
+  int miniMapOpen = 0;
+  int inventoryOpen = 0;
+  int questsOpen = 0;
+  int questPage = 1;
+  int merchantOpen = 0;
+  int merchantDialogOpen = 0;
+  int helpOpen = 0;
+  int creditsOpen = 0;
+  std::shared_ptr<Tunit> merchant;
+  std::shared_ptr<tInventario> heldItem;
+  // Page-turning screens: the story, the quest panel and the help pages.
+  int pageNumber = 1;
+  int nextArrowHeld = 0, prevArrowHeld = 0;
+  float nextArrowAlpha = 0.4f, prevArrowAlpha = 0.4f;
+  // The save and load pages, kept between visits.
+  int questionSlot = 0;
+  int overwritePending = 0;
+  int deletePending = 0;
+  int savedMessageTime = 0;
+};
+
+// Values of PointerState::hoverKind: the highlight square under the pointer.
+enum HoverKind { hoverSave = 0, hoverObject = 1, hoverEnemy = 2, hoverNone = 3 };
+
+constexpr int cursorPlain = 0, cursorPressed = 39;
+
+struct PointerState {
+  int cursorFrame = cursorPlain;
+  int hoverKind = hoverSave;
+  int mouseTileX = 0, mouseTileY = 0;
+  int pickupGuardTime = 0;
+};
+
+struct ProgressState {
+  std::shared_ptr<Tunit> player;
+  int nextLevelXp = 300;
+  int earnedLevel = 1;
+  int levelUpNotice = 0;
+  int levelUpNoticeTime = 0;
+};
+
+struct WorldLists {
+  RecordList<Tunit> unitList;
+  RecordList<Tdoor> doorList;
+  RecordList<TgroundItem> groundItemList;
+  RecordList<Tcoin> coinList;
+  RecordList<Tparticle> particleList;
+  RecordList<TbloodSplash> bloodList;
+  RecordList<Tremains> remainsList;
+  RecordList<Tswing> swingList;
+  RecordList<Tpuff> puffList;
+  RecordList<TdeathFx> deathFxList;
+  RecordList<Tprojectile> projectileList;
+  RecordList<Tquest> questList;
+  RecordList<Tmessage> messageList;
+  RecordList<TmapAnim> mapAnimList;
+  RecordList<TminiMapCell> miniMapCells;
+  RecordList<const tItem> itemDefs;  // the item table in file order
+};
+
+struct ScreenGrids {
+  int blockGrid[gridAllocColumns][gridRows] = {};
+  int tileVisible[gridAllocColumns][gridRows] = {};
+  int tileVisiblePrev[gridAllocColumns][gridRows] = {};
+  std::shared_ptr<Tunit> unitGrid[gridAllocColumns][gridRows];
+  int crowdMarks[gridAllocColumns][gridRows] = {};
+};
+
+constexpr int mapTileStateMaps = 150;
+constexpr int mapCounterMaps = 250;
+constexpr int storedUnitMaps = 300;
+constexpr int subLocations = 5;
+constexpr int storedUnitLines = 20;
+constexpr int merchantStockMaps = 150;
+constexpr int merchantStockCells = 80;
+
+struct MapTables {
+  int mapTileState[mapTileStateMaps][gridColumns][gridRows] = {};
+  int mapCounters[mapCounterMaps][subLocations] = {};
+  int mapFresh[mapCounterMaps] = {};
+  std::string storedUnits[storedUnitMaps][subLocations][storedUnitLines][2];
+  std::string merchantStock[merchantStockMaps][merchantStockCells];
+};
+
+struct ScriptFlags {
+  int mechanismFlag58 = 0, mechanismFlag78 = 0, mechanismFlag97 = 0, mechanismFlag104 = 0;
+  int mechanismFlag47 = 0, mechanismFlag89 = 0, mechanismFlag111 = 0;
+  int greenDoorPaid = 0;
+  int map103Pick = 0;
+  int randomKeyMap = 0;
+  // Drawn for each game; a code that is not drawn keeps the previous game's.
+  std::string leverCode23 = "|-109|-108|-108|-109";
+  std::string leverCode50 = "|-109|-108|-109";
+};
+
+constexpr int slotCount = 31;
+constexpr int itemIndexASize = 138, itemIndexBSize = 15;
+
+// Columns of the menu tables.
+enum MenuColumn { menuX = 0, menuY = 1, menuLabel = 2, menuHover = 3, menuPressed = 4 };
+
+struct UiTables {
+  std::string slotLayout[slotCount];
+  std::string mainMenuTable[4][5];
+  std::string gameMenuTable[4][5];
+  std::string saveSlotTable[5][5];
+  int itemIndexA[itemIndexASize] = {};
+  int itemIndexB[itemIndexBSize] = {};
+};
+
+extern DisplayState display;
+extern OptionsState options;
+extern FlowState flow;
+extern PanelState panels;
+extern PointerState pointer;
+extern ProgressState progress;
+extern WorldLists world;
+extern ScreenGrids grids;
+extern MapTables maps;
+extern ScriptFlags flags;
+extern UiTables ui;
+
+// Every record back to its start value (the state at program start).
+void ResetAllState();
+
+// Returns the state to a clean game: panels closed, the world's lists
+// emptied, the scripted flags cleared and every map fresh again.
+void ResetGame();

@@ -1,0 +1,55 @@
+#include "state/state_json.h"
+
+#include "platform/display.h"
+#include "state/game_state.h"
+
+static nlohmann::json PlayerJson(const Tunit* hero) {
+  if (!hero) return nullptr;
+  return {{"energy", hero->energy},     {"maxEnergy", hero->maxEnergy}, {"attack", hero->attack},
+          {"defence", hero->defence},   {"level", hero->level},         {"xp", hero->xp},
+          {"gold", hero->gold},         {"state", hero->state},         {"levelUpState", hero->levelUpState},
+          {"poisoned", hero->poisoned}};
+}
+
+nlohmann::json GameStateJson() {
+  nlohmann::json j;
+  j["screen"] = ScreenName(flow.screen);
+  j["screenWidth"] = ScreenWidth();
+  j["screenHeight"] = ScreenHeight();
+  j["fullScreen"] = display.fullScreen;
+  j["originX"] = display.originX;
+  j["originY"] = display.originY;
+  j["language"] = options.language;
+  j["soundVolume"] = options.soundVolume;
+  j["musicVolume"] = options.musicVolume;
+  j["menuChoice"] = flow.menuChoice;
+  j["currentMap"] = flow.currentMap;
+  j["currentSub"] = flow.currentSub;
+  j["previousMap"] = flow.previousMap;
+  j["mapChangePending"] = flow.mapChangePending;
+  j["gameWon"] = flow.gameWon;
+  j["overlayOpen"] = panels.overlayOpen;
+  j["gameMenuOpen"] = panels.gameMenuOpen;
+  j["quitConfirmOpen"] = panels.quitConfirmOpen;
+  j["newGameConfirmOpen"] = panels.newGameConfirmOpen;
+  j["miniMapOpen"] = panels.miniMapOpen;
+  j["inventoryOpen"] = panels.inventoryOpen;
+  j["questsOpen"] = panels.questsOpen;
+  j["questPage"] = panels.questPage;
+  j["merchantOpen"] = panels.merchantOpen;
+  j["merchantDialogOpen"] = panels.merchantDialogOpen;
+  j["helpOpen"] = panels.helpOpen;
+  j["creditsOpen"] = panels.creditsOpen;
+  j["pageNumber"] = panels.pageNumber;
+  j["cursorFrame"] = pointer.cursorFrame;
+  j["hoverKind"] = pointer.hoverKind;
+  j["mouseTileX"] = pointer.mouseTileX;
+  j["mouseTileY"] = pointer.mouseTileY;
+  j["player"] = PlayerJson(progress.player.get());
+  j["nextLevelXp"] = progress.nextLevelXp;
+  j["earnedLevel"] = progress.earnedLevel;
+  j["leverCode23"] = flags.leverCode23;
+  j["leverCode50"] = flags.leverCode50;
+  j["units"] = world.unitList.Count();
+  return j;
+}

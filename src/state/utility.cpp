@@ -1,0 +1,82 @@
+#include "state/utility.h"
+
+#include "platform/draw.h"
+#include "state/game_state.h"
+
+std::string SplitField(const std::string& text, const std::string& delimiter, int first, int last) {
+  if (last == 0) last = first;
+  if (first <= 0) first = 1;
+  if (last < first || delimiter.empty()) return "";
+  // Find where field `first` starts and where field `last` ends.
+  size_t start = 0;
+  for (int field = 1; field < first; field++) {
+    size_t found = text.find(delimiter, start);
+    if (found == std::string::npos) return "";
+    start = found + delimiter.size();
+  }
+  size_t end = start;
+  for (int field = first; field <= last; field++) {
+    size_t found = text.find(delimiter, end);
+    if (found == std::string::npos) return text.substr(start);
+    if (field == last) return text.substr(start, found - start);
+    end = found + delimiter.size();
+  }
+  return "";
+}
+
+int RectsOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
+  return (x2 + w2 >= x1 && x1 + w1 >= x2 && y2 + h2 >= y1 && y1 + h1 >= y2) ? 1 : 0;
+}
+
+void WorldTintColour(int& r, int& g, int& b) {
+  int level;
+  if (panels.overlayOpen == 1) {
+    level = 100;
+  } else {
+    const int map = flow.currentMap;
+    level = 130;
+    if (map < 4 || (map >= 9 && map <= 12)) level = 255;  // the outdoor maps
+    if (map > 71) level = 100;
+    if (map > 102) level = 85;
+    if (map == 130) level = 60;
+  }
+  const Tunit* hero = progress.player.get();
+  if (hero && hero->levelUpState == levelUpChoosing) level = 255;
+  if (hero && hero->state == unitDead) level = 50;
+  if (panels.miniMapOpen == 1) level = 50;
+  r = g = b = level;
+}
+
+void WorldTint() {
+  int r, g, b;
+  WorldTintColour(r, g, b);
+  SetColor(r, g, b);
+}
+
+int ToInt(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '$') base = 16, i++;
+  else if (i < text.size() && text[i] == '%') base = 2, i++;
+  long long value = 0;
+  for (; i < text.size(); i++) {
+    char ch = text[i];
+    int digit = ch >= '0' && ch <= '9' ? ch - '0'
+                : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                         : 99;
+    if (digit >= base) break;
+    value = value * base + digit;
+    if (value > 2147483648LL) value = 2147483648LL;
+  }
+  value = negative ? -value : value;
+  if (value > 2147483647LL) value = 2147483647LL;
+  return static_cast<int>(value);
+}
+
+const std::string& Tr(const std::string& english, const std::string& portuguese) {
+  return options.language == "POR" ? portuguese : english;
+}

@@ -1,0 +1,4 @@
+// Building the location (currentMap, currentSub) from its map files.
+#pragma once
+
+void LoadMap(int layers);

@@ -1,0 +1,6 @@
+// The mini-map of each floor.
+#pragma once
+
+// firstLoad: read the layouts at start-up; otherwise forget the visits of
+// the last game.
+void LoadMiniMaps(bool firstLoad);
