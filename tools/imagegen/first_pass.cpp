@@ -107,12 +107,19 @@ void DrawSingle(Canvas& c, const ImageSpec& spec, Rgb colour) {
     c.Frame(0, 0, c.width, c.height, Shade(colour, 0.4f));
     c.Frame(1, 1, c.width - 2, c.height - 2, Shade(colour, 1.3f));
   }
+  // Logos and pictures carry their name large; panels and buttons, which the
+  // game writes on, carry it small in a corner, or not at all.
   const std::string label = Label(spec.file);
+  const bool picture = name.rfind("logo", 0) == 0 || name.rfind("zorvat", 0) == 0 || name.rfind("animacao", 0) == 0;
+  if (name.rfind("button", 0) == 0) return;
+  if (!picture) {
+    OutlinedText(c, seeThrough ? 10 : 4, 4, Fit(label, c.width - 8, 1), 1);
+    return;
+  }
   int scale = std::max(1, std::min(c.width / std::max(1, TextPixelWidth(label) + 4), c.height / 7));
   scale = std::min(scale, 6);
   const std::string text = Fit(label, c.width, scale);
-  OutlinedText(c, (c.width - TextPixelWidth(text, scale)) / 2, seeThrough ? 6 : (c.height - 5 * scale) / 2, text,
-               seeThrough ? 1 : scale);
+  OutlinedText(c, (c.width - TextPixelWidth(text, scale)) / 2, (c.height - 5 * scale) / 2, text, scale);
 }
 }  // namespace
 
