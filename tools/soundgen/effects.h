@@ -2,6 +2,7 @@
 // the three club blows); the variant comes from the file's _vN suffix.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
