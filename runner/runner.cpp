@@ -86,6 +86,7 @@ void Execute(const ScriptCommand& c) {
       break;
     }
     case ScriptCommand::Pixel: CheckPixel(c); break;
+    case ScriptCommand::Focus: InjectFocus(c.a == 1); break;
   }
 }
 

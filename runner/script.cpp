@@ -101,6 +101,11 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     c.text = RestOfLine(in);
     if (c.text.empty()) return why = verb + " takes a path", false;
     add(verb == "shot" ? ScriptCommand::Shot : ScriptCommand::State);
+  } else if (verb == "focus") {
+    in >> w1;
+    if (w1 != "in" && w1 != "out") return why = "focus takes in or out", false;
+    c.a = w1 == "in";
+    add(ScriptCommand::Focus);
   } else if (verb == "expect") {
     in >> c.text;
     c.value = RestOfLine(in);

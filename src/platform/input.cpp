@@ -183,3 +183,8 @@ void InjectMouseButton(int button, bool down) {
   if (down) In().mouseHits[button]++;
   In().mouseHeld[button] = down;
 }
+
+void InjectFocus(bool focused) {
+  Ctx().hasFocus = focused;
+  if (In().eventHook) In().eventHook();
+}

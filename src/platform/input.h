@@ -30,6 +30,8 @@ void InjectKeyHit(Key key);
 void InjectChar(uint32_t codePoint);
 void InjectMouseMove(int x, int y);
 void InjectMouseButton(int button, bool down);
+// The window gains or loses the focus, as when the player switches away.
+void InjectFocus(bool focused);
 
 // Used by the display: window-system events waiting since the last frame.
 void PumpEvents();

@@ -1,0 +1,49 @@
+#include "run_game.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/pixmap.h"
+
+std::string FreshFolder() {
+  char pattern[] = "/tmp/brenmoor-test-XXXXXX";
+  return mkdtemp(pattern) ? pattern : "/tmp";
+}
+
+GameRun RunGame(const std::string& folder, const std::string& script, const std::string& extraArguments) {
+  const std::string scriptPath = folder + "/test.script";
+  std::ofstream(scriptPath) << script;
+  const std::string command = std::string(BRENMOOR_GAME_DIR) + "/brenmoor-script --home " + folder + "/home " +
+                              extraArguments + " " + scriptPath + " 2>&1";
+  GameRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+void PngSize(const std::string& path, int& width, int& height) {
+  PixelMap map;
+  std::string error;
+  width = height = 0;
+  if (LoadPixelMap(path, map, error)) {
+    width = map.width;
+    height = map.height;
+  }
+}

@@ -1,0 +1,17 @@
+// Runs the real game headless through the script runner, for tests that
+// look at what it leaves behind: exit status, messages, pictures, files.
+#pragma once
+
+#include <string>
+
+struct GameRun {
+  int status = -1;
+  std::string output;  // standard output and error together
+};
+
+// A fresh folder under /tmp for one test.
+std::string FreshFolder();
+GameRun RunGame(const std::string& folder, const std::string& script, const std::string& extraArguments = "");
+std::string ReadText(const std::string& path);
+// Width and height of a PNG, or 0 x 0 when it cannot be read.
+void PngSize(const std::string& path, int& width, int& height);

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "script.h"
+
+TEST(Script, ClickExpandsToPressFrameReleaseFrame) {
+  Script s;
+  std::string error;
+  ASSERT_TRUE(ParseScript("window\n# a comment\n\nclick 10 20   # trailing\nkey F3\ntype 3\nstate out.json\n", s, error))
+      << error;
+  EXPECT_EQ(s.displayMode, 0);
+  ASSERT_EQ(s.commands.size(), 8u);
+  EXPECT_EQ(s.commands[0].kind, ScriptCommand::Mouse);
+  EXPECT_EQ(s.commands[1].kind, ScriptCommand::Down);
+  EXPECT_EQ(s.commands[2].kind, ScriptCommand::Frames);
+  EXPECT_EQ(s.commands[3].kind, ScriptCommand::Up);
+  EXPECT_EQ(s.commands[4].kind, ScriptCommand::Frames);
+  EXPECT_EQ(s.commands[5].key, Key::F3);
+  EXPECT_EQ(s.commands[6].character, static_cast<uint32_t>('3'));
+  EXPECT_EQ(s.commands[7].text, "out.json");
+}
+
+TEST(Script, MalformedLinesAreNamed) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"frames 1\nwindow\n", "line 2: window must be the first command"},
+      {"frames x\n", "line 1: frames takes a count"},
+      {"frames -1\n", "line 1: frames takes a count"},
+      {"\n\nmouse 10\n", "line 3: mouse takes X Y"},
+      {"down middle\n", "line 1: down takes left or right"},
+      {"key ENTER\n", "line 1: unknown key ENTER"},
+      {"type ab\n", "line 1: type takes one character"},
+      {"shot\n", "line 1: shot takes a path"},
+      {"jump 3\n", "line 1: unknown command jump"},
+      {"frames 3 4\n", "line 1: unexpected 4"},
+  };
+  for (const auto& c : cases) {
+    Script s;
+    std::string error;
+    EXPECT_FALSE(ParseScript(c.text, s, error)) << c.text;
+    EXPECT_EQ(error, c.error);
+  }
+}
