@@ -13,7 +13,3 @@ void PlaySound(const Sound* sound, float volume, const std::string& kind, int ex
     sounds.soundChannel = PlayOnNewChannel(sound, volume);
   }
 }
-
-// The sound files arrive with the game's synthesizer; until then every table
-// entry stays empty and the game plays silently.
-void LoadSounds() {}

@@ -111,6 +111,12 @@ void SetChannelVolume(const Channel& channel, float volume) {
     Mix_Volume(channel.id, MixVolume(volume));
 }
 
+float ChannelVolume(const Channel& channel) {
+  if (!Current(channel)) return 0.0f;
+  const int volume = channel.music ? Mix_VolumeMusic(-1) : Mix_Volume(channel.id, -1);
+  return static_cast<float>(volume) / MIX_MAX_VOLUME;
+}
+
 bool ChannelPlaying(const Channel& channel) {
   if (!Current(channel)) return false;
   return channel.music ? Mix_PlayingMusic() != 0 : Mix_Playing(channel.id) != 0;

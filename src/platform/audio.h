@@ -21,6 +21,8 @@ void FreeSound(Sound* sound);
 // replaces the music that plays.
 Channel PlayOnNewChannel(const Sound* sound, float volume);
 void SetChannelVolume(const Channel& channel, float volume);
+// The volume of a channel that still holds its sound (0 once replaced).
+float ChannelVolume(const Channel& channel);
 bool ChannelPlaying(const Channel& channel);
 void StopChannel(const Channel& channel);
 void PauseAllChannels();
