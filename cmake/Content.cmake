@@ -45,4 +45,21 @@ if(BRENMOOR_SOUNDS)
   list(APPEND CONTENT_OUTPUTS ${SOUNDS_STAMP})
 endif()
 
+# --- Item table -----------------------------------------------------------
+# content/items.tsv compiled into the encoded itens.dat; the compiler shares
+# the game's line encoding and table rules and refuses a broken table. The
+# icons are drawn from the table's look column, so the pictures follow it.
+file(GLOB ITEMC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/itemc/*.cpp)
+add_executable(brenmoor-itemc ${ITEMC_SOURCES})
+target_link_libraries(brenmoor-itemc PRIVATE brenmoor_game)
+add_custom_command(
+  OUTPUT ${GAME_DIR}/itens.dat
+  COMMAND brenmoor-itemc ${CMAKE_SOURCE_DIR}/content/items.tsv ${GAME_DIR}/itens.dat
+  DEPENDS brenmoor-itemc ${CMAKE_SOURCE_DIR}/content/items.tsv
+  COMMENT "Compiling the item table")
+list(APPEND CONTENT_OUTPUTS ${GAME_DIR}/itens.dat)
+target_sources(brenmoor-imagegen PRIVATE ${CMAKE_SOURCE_DIR}/tools/itemc/items_tsv.cpp)
+target_include_directories(brenmoor-imagegen PRIVATE ${CMAKE_SOURCE_DIR}/tools/itemc)
+add_custom_command(OUTPUT ${IMAGES_STAMP} APPEND DEPENDS ${CMAKE_SOURCE_DIR}/content/items.tsv)
+
 add_custom_target(content ALL DEPENDS ${CONTENT_OUTPUTS})

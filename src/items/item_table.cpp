@@ -1,5 +1,63 @@
 #include "items/item_table.h"
 
-// The game's items arrive with their table; until then itemDefs stays empty
-// and a new hero starts with nothing.
-void LoadItemTable() {}
+#include <memory>
+
+#include "items/item_ids.h"
+#include "items/line_encoding.h"
+#include "platform/fatal.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "state/game_state.h"
+#include "state/utility.h"
+
+tItem ParseItemLine(const std::string& line, int number) {
+  auto field = [&](int n) { return SplitField(line, "|", n); };
+  auto number_at = [&](int n) { return ToInt(field(n)); };
+  tItem item;
+  item.number = number;
+  item.equipSlot = number_at(1);
+  item.id = number_at(2);
+  item.attackBonus = number_at(3) + (item.id == 108 || item.id == 1203 ? 1 : 0);
+  item.category = number_at(4);
+  item.iconFrame = number_at(5);
+  item.pointerFrame = number_at(6);
+  item.price = static_cast<int>(number_at(7) * 1.5);  // truncated toward zero
+  item.nameEng = Latin1ToUtf8(field(8));
+  item.power = number_at(9);
+  item.defenceBonus = number_at(10) - (item.id == 1203 ? 1 : 0);
+  item.levelRequired = number_at(11);
+  item.rarity = number_at(12) - (IsHealingPotion(item.id) ? 10 : 0);
+  item.namePor = Latin1ToUtf8(field(13));
+  return item;
+}
+
+void LoadItemLines(const std::string& bytes) {
+  int number = 0, nextWare = 0, nextPotion = 0;
+  for (const std::string& line : SplitFileLines(bytes)) {
+    auto item = std::make_shared<const tItem>(ParseItemLine(DecodeLine(line, lineShift), ++number));
+    world.itemDefs.Add(item);
+    // A full table leaves the surplus out.
+    switch (IndexTableFor(*item)) {
+      case IndexTable::wares:
+        if (nextWare < itemIndexASize) ui.itemIndexA[nextWare++] = item->number;
+        break;
+      case IndexTable::potions:
+        if (nextPotion < itemIndexBSize) ui.itemIndexB[nextPotion++] = item->number;
+        break;
+      case IndexTable::none:
+        break;
+    }
+  }
+}
+
+bool LoadItemTableFile(const std::string& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return false;
+  LoadItemLines(bytes);
+  return true;
+}
+
+void LoadItemTable() {
+  const std::string path = ContentPath("itens.dat");
+  if (!LoadItemTableFile(path)) FatalError("cannot read " + path + ": the game's item table is missing");
+}

@@ -11,6 +11,18 @@ static nlohmann::json PlayerJson(const Tunit* hero) {
           {"poisoned", hero->poisoned}};
 }
 
+// The player's occupied slots: the quick bar, the bag and the worn items.
+static nlohmann::json InventoryJson(const Tunit* hero) {
+  nlohmann::json slots = nlohmann::json::array();
+  if (!hero) return slots;
+  for (int slot = 0; slot < slotCount; slot++) {
+    const auto& entry = hero->inventory[static_cast<size_t>(slot)];
+    if (!entry || !entry->item) continue;
+    slots.push_back({{"slot", slot}, {"number", entry->item->number}, {"id", entry->item->id}, {"quantity", entry->quantity}});
+  }
+  return slots;
+}
+
 nlohmann::json GameStateJson() {
   nlohmann::json j;
   j["screen"] = ScreenName(flow.screen);
@@ -46,6 +58,7 @@ nlohmann::json GameStateJson() {
   j["mouseTileX"] = pointer.mouseTileX;
   j["mouseTileY"] = pointer.mouseTileY;
   j["player"] = PlayerJson(progress.player.get());
+  j["inventory"] = InventoryJson(progress.player.get());
   j["nextLevelXp"] = progress.nextLevelXp;
   j["earnedLevel"] = progress.earnedLevel;
   j["leverCode23"] = flags.leverCode23;

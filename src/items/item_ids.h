@@ -1,0 +1,41 @@
+// What the game's rules read from an item's id, category and pointer frame.
+#pragma once
+
+#include "items/item.h"
+
+// Categories: 2 (worn equipment) and 6 (potions, elixirs and books, which
+// have a quick-bar slot of their own) are the equipable ones; only they go
+// into their equipSlot and into the merchants' index tables.
+inline bool IsEquipable(const tItem& item) { return item.category == 2 || item.category == 6; }
+
+inline bool IsHealingPotion(int id) { return id == 45 || id == 47 || id == 49; }
+inline bool IsDefenceElixir(int id) { return id >= 50 && id <= 52; }
+inline bool IsAttackElixir(int id) { return id >= 53 && id <= 55; }
+// Potions and elixirs look for a quick-bar slot first when picked up.
+inline bool IsQuickStacking(int id) { return IsHealingPotion(id) || IsDefenceElixir(id) || IsAttackElixir(id); }
+
+inline bool IsQuestObject(int id) { return id >= 68 && id <= 80; }
+inline bool IsKey(int id) { return id >= 600 && id <= 699; }
+inline bool IsDoorKey(int id) { return id >= 601 && id <= 610; }
+inline bool IsShield(int id) { return id >= 800 && id <= 899; }
+// Keys and Vashek's two pieces stay with the hero: merchants never buy them.
+inline bool IsUnsellable(int id) { return (id >= 600 && id <= 610) || id == 705 || id == 1208; }
+
+// The pointer frames of weapons held in both hands.
+inline bool IsTwoHandedFrame(int pointerFrame) {
+  return pointerFrame == 20 || pointerFrame == 23 || pointerFrame == 29 || pointerFrame == 30;
+}
+
+// Which random-pick table a loaded item goes into.
+enum class IndexTable { none, wares, potions };
+
+inline IndexTable IndexTableFor(const tItem& item) {
+  if (IsQuestObject(item.id) || !(IsEquipable(item) || item.id == 600)) return IndexTable::none;
+  switch (item.id) {
+    case 45: case 47: case 49: case 50: case 51: case 52: case 53: case 54: case 55:
+    case 61: case 62: case 63: case 64: case 65: case 600:
+      return IndexTable::potions;
+    default:
+      return IndexTable::wares;
+  }
+}
