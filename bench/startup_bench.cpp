@@ -1,2 +1,87 @@
-int StartupBenchPlaceholder;
-int main(){return 0;}
+// brenmoor-bench-startup: how long the game takes from program start to its
+// first title frame (leaving out the studio logo and title animation, which
+// run for a fixed number of frames), the peak memory after start-up, and
+// how long the sound tables take to load and how much memory they hold.
+// Runs headless: the figures are for the software renderer.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "assets/sounds.h"
+#include "frame/main_loop.h"
+#include "platform/display.h"
+#include "platform/fatal.h"
+#include "platform/paths.h"
+#include "state/game_state.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+const Clock::time_point programStart = Clock::now();
+
+double MsSince(Clock::time_point from) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+long PeakRssKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+long CurrentRssKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+struct Milestones {
+  double logoStart = -1, logoEnd = -1;
+} marks;
+
+void OnPresent() {
+  if (flow.screen == Screen::Logo) {
+    if (marks.logoStart < 0) marks.logoStart = MsSince(programStart);
+    marks.logoEnd = MsSince(programStart);
+  }
+  if (flow.screen != Screen::Title) return;
+  const double title = MsSince(programStart);
+  std::printf("start-up to the first title frame, without the logo and title animation: %.1f ms\n",
+              marks.logoStart + (title - marks.logoEnd));
+  std::printf("  loading before the logo: %.1f ms; logo and title animation: %.1f ms\n", marks.logoStart,
+              marks.logoEnd - marks.logoStart);
+  std::printf("peak memory after start-up: %.1f MB\n", PeakRssKb() / 1024.0);
+  EndProgram(0);
+}
+
+void MeasureSounds() {
+  PlatformConfig config;
+  config.headless = true;
+  std::string error;
+  if (!PlatformInit(config, error)) FatalError(error);
+  const long before = CurrentRssKb();
+  const Clock::time_point start = Clock::now();
+  LoadSounds();
+  std::printf("sound tables loaded in %.1f ms, holding %.1f MB\n", MsSince(start), (CurrentRssKb() - before) / 1024.0);
+  PlatformShutdown();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--sounds") {
+    MeasureSounds();
+    return 0;
+  }
+  char home[] = "/tmp/brenmoor-bench-XXXXXX";
+  if (mkdtemp(home)) SetUserHome(home);
+  SetPresentHook(OnPresent);
+  LaunchOptions launch;
+  launch.headless = true;
+  launch.fullScreen = 1;
+  launch.seed = 1;
+  Main(launch);
+}

@@ -193,7 +193,10 @@ static void HoldFrameRate() {
 void Flip() {
   PlatformContext& c = Ctx();
   if (!c.renderer) return;
-  if (!c.headless) ShowOnWindow();
+  if (c.headless)
+    SDL_RenderFlush(c.renderer);  // draw the frame now rather than queue it forever
+  else
+    ShowOnWindow();
   c.framesPresented++;
   if (ClockIsVirtual())
     AdvanceVirtualClock();

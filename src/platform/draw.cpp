@@ -39,10 +39,10 @@ void ResetDrawState() {
   SetRotation(0.0f);
 }
 
-// A rotated picture is drawn as two textured triangles: the software
-// renderer then fills only the pixels it covers, where a rotated copy would
-// build a whole new picture of the scaled size every frame.
-static void DrawRotated(const Image* image, const SDL_Rect& source, const SDL_FRect& dest, SDL_FPoint pivot,
+// A rotated picture is drawn as textured triangles: the software renderer
+// then fills only the pixels it covers, where a rotated copy would build a
+// whole new picture of the scaled size every frame.
+static void DrawTransformed(const Image* image, const SDL_Rect& source, const SDL_FRect& dest, SDL_FPoint pivot,
                         bool flipX, bool flipY) {
   PlatformContext& c = Ctx();
   const float radians = c.rotation * static_cast<float>(M_PI) / 180.0f;
@@ -79,6 +79,25 @@ static void DrawRotated(const Image* image, const SDL_Rect& source, const SDL_FR
                      static_cast<int>(indices.size()));
 }
 
+// Keeps only the whole source pixels that land on the screen, so that a
+// picture scaled far beyond the screen is not stretched whole off-screen.
+static bool ClipToScreen(SDL_Rect& source, SDL_FRect& dest) {
+  const PlatformContext& c = Ctx();
+  const float kx = dest.w / source.w, ky = dest.h / source.h;
+  auto clip = [](int& start, int& length, float& at, float& size, float k, float limit) {
+    int first = std::max(0, static_cast<int>(std::floor(-at / k)));
+    int last = std::min(length, static_cast<int>(std::ceil((limit - at) / k)));
+    if (last <= first) return false;
+    at += first * k;
+    start += first;
+    length = last - first;
+    size = length * k;
+    return true;
+  };
+  return clip(source.x, source.w, dest.x, dest.w, kx, static_cast<float>(c.screenWidth)) &&
+         clip(source.y, source.h, dest.y, dest.h, ky, static_cast<float>(c.screenHeight));
+}
+
 void DrawImage(const Image* image, float x, float y, int frame) {
   PlatformContext& c = Ctx();
   if (!image || !image->texture || !c.renderer || image->frames <= 0) return;
@@ -87,14 +106,20 @@ void DrawImage(const Image* image, float x, float y, int frame) {
                   image->frameWidth, image->frameHeight};
   const float sx = std::fabs(c.scaleX), sy = std::fabs(c.scaleY);
   const SDL_FPoint pivot{image->handleX * sx, image->handleY * sy};
-  const SDL_FRect dest{x - pivot.x, y - pivot.y, image->frameWidth * sx, image->frameHeight * sy};
+  SDL_FRect dest{x - pivot.x, y - pivot.y, image->frameWidth * sx, image->frameHeight * sy};
   if (std::fmod(c.rotation, 360.0f) != 0.0f) {
-    DrawRotated(image, source, dest, pivot, c.scaleX < 0, c.scaleY < 0);
+    DrawTransformed(image, source, dest, pivot, c.scaleX < 0, c.scaleY < 0);
     return;
   }
   const int flip = (c.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0 && (sx != 1.0f || sy != 1.0f) && !ClipToScreen(source, dest)) return;
   ApplyBlend(image->texture);
-  SDL_RenderCopyExF(c.renderer, image->texture, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // The plain copy: the flipping copy makes the software renderer build a
+  // temporary picture every time.
+  if (flip == 0)
+    SDL_RenderCopyF(c.renderer, image->texture, &source, &dest);
+  else
+    SDL_RenderCopyExF(c.renderer, image->texture, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 static void UseShapeColour() {

@@ -89,6 +89,10 @@ void DrawText(const std::string& text, float x, float y) {
   if (!rendered || !rendered->texture) return;
   ApplyBlend(rendered->texture);
   SDL_FRect dest{x, y, rendered->width * c.scaleX, rendered->height * c.scaleY};
+  if (c.rotation == 0.0f) {
+    SDL_RenderCopyF(c.renderer, rendered->texture, nullptr, &dest);
+    return;
+  }
   SDL_FPoint pivot{0, 0};
   SDL_RenderCopyExF(c.renderer, rendered->texture, nullptr, &dest, c.rotation, &pivot, SDL_FLIP_NONE);
 }
