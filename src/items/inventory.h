@@ -36,7 +36,7 @@ Placement CanPlace(const tInventario& entry, int target);
 // Performs a drop CanPlace allowed: move, merge with the same item kind or
 // swap, then leaves one piece of a worn stack on the body and the rest where
 // it came from. Dropping on the equipment plays that slot's equip sound.
-void PlaceEntry(const std::shared_ptr<tInventario>& entry, int target);
+void PlaceEntry(std::shared_ptr<tInventario> entry, int target);
 
 // The entry of sounds.sndEquip played for a worn slot 20-30, -1 for others.
 int EquipSoundIndex(int slot);

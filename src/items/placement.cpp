@@ -36,7 +36,7 @@ int EquipSoundIndex(int slot) {
   return slot >= slotHelmet && slot <= slotCloak ? sounds[slot - slotHelmet] : -1;
 }
 
-void PlaceEntry(const std::shared_ptr<tInventario>& entry, int target) {
+void PlaceEntry(std::shared_ptr<tInventario> entry, int target) {  // a copy: the caller may pass a slot itself
   const int origin = entry->slot;
   if (!progress.player || target == origin || target < 0 || target >= slotCount || origin < 0 || origin >= slotCount)
     return;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "first_pass.h"
+#include "item_icons.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -25,7 +26,14 @@ int main(int argc, char** argv) {
     std::string file = spec.file;
     file = file.substr(file.find('\\') + 1);
     std::string error;
-    if (!SaveCanvas(DrawFirstPass(spec), out + "/" + file, error)) {
+    Canvas canvas(1, 1, magenta);
+    if (!IsItemPicture(spec)) {
+      canvas = DrawFirstPass(spec);
+    } else if (!DrawItemPicture(spec, argv[1], canvas, error)) {  // drawn from the item table
+      std::fprintf(stderr, "brenmoor-imagegen: %s\n", error.c_str());
+      return 1;
+    }
+    if (!SaveCanvas(canvas, out + "/" + file, error)) {
       std::fprintf(stderr, "brenmoor-imagegen: %s\n", error.c_str());
       return 1;
     }

@@ -1,5 +1,7 @@
 #include "items_tsv.h"
 
+#include <cctype>
+
 #include "items/line_encoding.h"
 
 namespace {
@@ -41,8 +43,13 @@ bool FileCell(const std::string& cell, int column, std::string& out, std::string
   if (cell.empty()) return error = std::string(columns[column]) + " is empty", false;
   if (cell.find('|') != std::string::npos) return error = std::string(columns[column]) + " holds \"|\"", false;
   if (!exact) return error = std::string(columns[column]) + " \"" + cell + "\" has a letter the game's file cannot store", false;
-  for (unsigned char ch : out)
+  bool letter = false;
+  for (unsigned char ch : out) {
     if (ch < 32 || ch == 127) return error = std::string(columns[column]) + " holds a control character", false;
+    letter = letter || std::isalpha(ch) || ch >= 192;
+  }
+  // A name without a letter is a column slipped out of place.
+  if (!letter) return error = std::string(columns[column]) + " \"" + cell + "\" has no letter", false;
   return true;
 }
 
