@@ -158,8 +158,8 @@ void Cls() {
 static void ShowOnWindow() {
   PlatformContext& c = Ctx();
   int outW = 0, outH = 0;
+  SDL_SetRenderTarget(c.renderer, nullptr);  // the output size asked below is the target's while one is set
   SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
-  SDL_SetRenderTarget(c.renderer, nullptr);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
   SDL_RenderClear(c.renderer);
   SDL_Rect place = ScreenPlacement(outW, outH);
