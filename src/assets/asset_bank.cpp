@@ -5,6 +5,8 @@
 #include "platform/image.h"
 #include "platform/paths.h"
 
+#include <vector>
+
 Image* images[imageCount] = {};
 Image* imgButton = nullptr;
 Image* imgButtonPressed = nullptr;
@@ -20,12 +22,15 @@ Font* font30 = nullptr;
 Font* font45 = nullptr;
 
 void LoadAssets() {
-  for (const ImageSpec& spec : imageTable) {
-    std::string error;
-    int flags = imageMasked | (spec.filtered ? imageFiltered : 0);
-    Image* image = LoadImage(ContentPath(spec.file), spec.frameWidth, spec.frameHeight, spec.frames, flags, error);
-    if (!image) FatalError(error);
-    images[spec.id] = image;
+  std::vector<ImageRequest> requests;
+  for (const ImageSpec& spec : imageTable)
+    requests.push_back({ContentPath(spec.file), spec.frameWidth, spec.frameHeight, spec.frames,
+                        imageMasked | (spec.filtered ? imageFiltered : 0)});
+  std::vector<std::string> errors;
+  std::vector<Image*> loaded = LoadImages(requests, errors);
+  for (const ImageSpec& spec : imageTable) {  // the first failure in table order is the one reported
+    if (!loaded[spec.id]) FatalError(errors[spec.id]);
+    images[spec.id] = loaded[spec.id];
   }
   for (const ImageSpec& spec : imageTable)
     if (spec.centre) MidHandleImage(images[spec.id]);

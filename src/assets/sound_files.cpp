@@ -2,26 +2,42 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "assets/sounds.h"
 #include "platform/paths.h"
 
 namespace {
+// The tables are filled in two passes: the first only gathers the files
+// they name, which are then decoded together; the second hands them out.
 // Each file is loaded once; tables that name it again share it.
-std::map<std::string, Sound*>& Loaded() {
-  static std::map<std::string, Sound*> loaded;
-  return loaded;
+struct SoundLoading {
+  bool gathering = true;
+  std::vector<SoundRequest> requests;
+  std::map<std::string, Sound*> loaded;
+} loading;
+
+Sound* Load(const std::string& name, bool looping = false, bool streamed = false) {
+  if (loading.gathering) {
+    if (!loading.loaded.count(name)) {
+      loading.loaded[name] = nullptr;
+      loading.requests.push_back({name, looping, streamed});
+    }
+    return nullptr;
+  }
+  return loading.loaded[name];
 }
 
 // A missing or damaged sound stays silent: one warning, and the game goes on.
-Sound* Load(const std::string& name, bool looping = false, bool streamed = false) {
-  auto found = Loaded().find(name);
-  if (found != Loaded().end()) return found->second;
-  std::string error;
-  Sound* sound = LoadSound(ContentPath("sounds\\" + name), looping, streamed, error);
-  if (!sound) std::fprintf(stderr, "brenmoor: warning: %s; that sound stays silent\n", error.c_str());
-  Loaded()[name] = sound;
-  return sound;
+void DecodeGathered() {
+  std::vector<SoundRequest> requests = loading.requests;
+  for (SoundRequest& request : requests) request.path = ContentPath("sounds\\" + request.path);
+  std::vector<std::string> errors;
+  std::vector<Sound*> sounds = LoadSoundBatch(requests, errors);
+  for (size_t i = 0; i < sounds.size(); i++) {
+    if (!sounds[i]) std::fprintf(stderr, "brenmoor: warning: %s; that sound stays silent\n", errors[i].c_str());
+    loading.loaded[loading.requests[i].path] = sounds[i];
+  }
 }
 
 const char* const effectFiles[20] = {
@@ -62,7 +78,7 @@ const struct {
                   {29, "bruxa"},      {36, "ciclope"}};
 }  // namespace
 
-void LoadSounds() {
+static void FillTables() {
   sounds.sndCoins[0] = Load("moedas_caindo_v1.ogg");
   sounds.sndCoins[1] = Load("moedas_caindo_v2.ogg");
   sounds.sndDoor[1] = Load("porta_v1.ogg");
@@ -84,4 +100,12 @@ void LoadSounds() {
     row[1] = Load(base + (orc ? "3.ogg" : "2.ogg"));
     row[2] = Load(base + "3.ogg");
   }
+}
+
+void LoadSounds() {
+  loading = SoundLoading{};
+  FillTables();
+  DecodeGathered();
+  loading.gathering = false;
+  FillTables();
 }

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 struct Sound {
@@ -63,6 +66,24 @@ Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::stri
     return nullptr;
   }
   return sound;
+}
+
+std::vector<Sound*> LoadSoundBatch(const std::vector<SoundRequest>& requests, std::vector<std::string>& errors) {
+  std::vector<Sound*> loaded(requests.size(), nullptr);
+  errors.assign(requests.size(), "");
+  // Decoding is spread over the machine's cores; each sound is decoded whole
+  // by one thread.
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < requests.size(); i = next++)
+      loaded[i] = LoadSound(requests[i].path, requests[i].looping, requests[i].streamed, errors[i]);
+  };
+  const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < helpers; t++) threads.emplace_back(work);
+  work();
+  for (auto& thread : threads) thread.join();
+  return loaded;
 }
 
 void FreeSound(Sound* sound) {

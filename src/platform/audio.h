@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Sound;
 
@@ -16,6 +17,13 @@ struct Channel {
 
 bool AudioAvailable();
 Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::string& error);
+struct SoundRequest {
+  std::string path;
+  bool looping = false, streamed = false;
+};
+// Loads many sounds at once, decoding on several threads. Each request gets
+// its sound, or null with its reason in errors.
+std::vector<Sound*> LoadSoundBatch(const std::vector<SoundRequest>& requests, std::vector<std::string>& errors);
 void FreeSound(Sound* sound);
 // Starts the sound on a fresh channel at the given volume (0..1). Music
 // replaces the music that plays.

@@ -2,86 +2,136 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "platform/sdl_context.h"
 
 // Masked pixels become transparent. Their colour is borrowed from an opaque
 // neighbour so that a filtered, scaled picture shows no magenta or dark fringe.
+// The surface is ARGB8888, the renderers' own format: one 32-bit word a pixel.
 static void ApplyMask(SDL_Surface* surface) {
-  const int w = surface->w, h = surface->h;
+  const int w = surface->w, h = surface->h, stride = surface->pitch / 4;
   Uint32* pixels = static_cast<Uint32*>(surface->pixels);
-  const int pitch = surface->pitch / 4;
-  std::vector<char> masked(static_cast<size_t>(w) * h, 0);
+  constexpr Uint32 maskColour = 0xFF00FF;
+  auto masked = [&](int x, int y) { return (pixels[y * stride + x] & 0xFFFFFF) == maskColour; };
+  std::vector<Uint32> fill;
+  std::vector<int> where;
   for (int y = 0; y < h; y++)
     for (int x = 0; x < w; x++) {
-      Uint8 r, g, b, a;
-      SDL_GetRGBA(pixels[y * pitch + x], surface->format, &r, &g, &b, &a);
-      if (r == 255 && g == 0 && b == 255) masked[static_cast<size_t>(y) * w + x] = 1;
+      if (!masked(x, y)) continue;
+      Uint32 colour = 0;  // transparent black when no neighbour is opaque
+      if (x > 0 && !masked(x - 1, y)) colour = pixels[y * stride + x - 1];
+      else if (x + 1 < w && !masked(x + 1, y)) colour = pixels[y * stride + x + 1];
+      else if (y > 0 && !masked(x, y - 1)) colour = pixels[(y - 1) * stride + x];
+      else if (y + 1 < h && !masked(x, y + 1)) colour = pixels[(y + 1) * stride + x];
+      where.push_back(y * stride + x);
+      fill.push_back(colour & 0xFFFFFF);  // alpha 0
     }
-  const int dx[4] = {-1, 1, 0, 0}, dy[4] = {0, 0, -1, 1};
-  for (int y = 0; y < h; y++)
-    for (int x = 0; x < w; x++) {
-      if (!masked[static_cast<size_t>(y) * w + x]) continue;
-      Uint8 r = 0, g = 0, b = 0, a;
-      for (int k = 0; k < 4; k++) {
-        int nx = x + dx[k], ny = y + dy[k];
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h || masked[static_cast<size_t>(ny) * w + nx]) continue;
-        SDL_GetRGBA(pixels[ny * pitch + nx], surface->format, &r, &g, &b, &a);
-        break;
-      }
-      pixels[y * pitch + x] = SDL_MapRGBA(surface->format, r, g, b, 0);
-    }
+  for (size_t i = 0; i < where.size(); i++) pixels[where[i]] = fill[i];
 }
 
-Image* LoadImage(const std::string& path, int frameWidth, int frameHeight, int frames, int flags,
-                 std::string& error) {
-  PlatformContext& c = Ctx();
-  if (!c.renderer) {
-    error = "cannot load " + path + " before the display exists";
-    return nullptr;
-  }
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+namespace {
+// A picture read and prepared off the display: any thread may do this.
+struct Decoded {
+  SDL_Surface* surface = nullptr;
+  std::string error;
+};
+
+Decoded Decode(const ImageRequest& request) {
+  Decoded out;
+  SDL_Surface* loaded = IMG_Load(request.path.c_str());
   if (!loaded) {
-    error = std::string("cannot read ") + path + ": " + IMG_GetError();
-    return nullptr;
+    out.error = "cannot read " + request.path + ": " + IMG_GetError();
+    return out;
   }
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* surface = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (!surface) {
-    error = std::string("cannot convert ") + path + ": " + SDL_GetError();
+    out.error = "cannot convert " + request.path + ": " + SDL_GetError();
+    return out;
+  }
+  if (request.frameWidth > 0 && request.frameHeight > 0) {
+    const int columns = surface->w / request.frameWidth, rows = surface->h / request.frameHeight;
+    if (columns < 1 || rows < 1 || columns * rows < request.frames) {
+      out.error = request.path + " is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
+                  ", too small for " + std::to_string(request.frames) + " frames of " +
+                  std::to_string(request.frameWidth) + " x " + std::to_string(request.frameHeight);
+      SDL_FreeSurface(surface);
+      return out;
+    }
+  }
+  if (request.flags & imageMasked) ApplyMask(surface);
+  out.surface = surface;
+  return out;
+}
+
+// Makes the drawable picture; only the thread that draws may do this.
+Image* Upload(const ImageRequest& request, Decoded& decoded, std::string& error) {
+  SDL_Surface* surface = decoded.surface;
+  if (!surface) {
+    error = decoded.error;
     return nullptr;
   }
-  if (frameWidth <= 0 || frameHeight <= 0) {
-    frameWidth = surface->w;
-    frameHeight = surface->h;
-    frames = 1;
-  }
-  int columns = surface->w / frameWidth;
-  int rows = surface->h / frameHeight;
-  if (columns < 1 || rows < 1 || columns * rows < frames) {
-    error = path + " is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
-            ", too small for " + std::to_string(frames) + " frames of " + std::to_string(frameWidth) +
-            " x " + std::to_string(frameHeight);
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  if (flags & imageMasked) ApplyMask(surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(c.renderer, surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(Ctx().renderer, surface);
   Image* image = new Image;
   image->width = surface->w;
   image->height = surface->h;
+  const bool whole = request.frameWidth <= 0 || request.frameHeight <= 0;
+  image->frameWidth = whole ? surface->w : request.frameWidth;
+  image->frameHeight = whole ? surface->h : request.frameHeight;
+  image->frames = whole ? 1 : request.frames;
+  image->columns = surface->w / image->frameWidth;
   SDL_FreeSurface(surface);
+  decoded.surface = nullptr;
   if (!texture) {
-    error = std::string("cannot keep ") + path + " for drawing: " + SDL_GetError();
+    error = "cannot keep " + request.path + " for drawing: " + SDL_GetError();
     delete image;
     return nullptr;
   }
-  SDL_SetTextureScaleMode(texture, (flags & imageFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(texture, (request.flags & imageFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   image->texture = texture;
-  image->frameWidth = frameWidth;
-  image->frameHeight = frameHeight;
-  image->frames = frames;
-  image->columns = columns;
   return image;
+}
+
+bool DisplayReady(const std::string& path, std::string& error) {
+  if (Ctx().renderer) return true;
+  error = "cannot load " + path + " before the display exists";
+  return false;
+}
+}  // namespace
+
+Image* LoadImage(const std::string& path, int frameWidth, int frameHeight, int frames, int flags,
+                 std::string& error) {
+  if (!DisplayReady(path, error)) return nullptr;
+  const ImageRequest request{path, frameWidth, frameHeight, frames, flags};
+  Decoded decoded = Decode(request);
+  return Upload(request, decoded, error);
+}
+
+std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::vector<std::string>& errors) {
+  std::vector<Image*> images(requests.size(), nullptr);
+  errors.assign(requests.size(), "");
+  if (requests.empty() || !DisplayReady(requests[0].path, errors[0])) return images;
+  // Reading and preparing the files is spread over the machine's cores;
+  // the drawable pictures are then made here, in order.
+  std::vector<Decoded> decoded(requests.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < requests.size(); i = next++) decoded[i] = Decode(requests[i]);
+  };
+  const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < helpers; t++) threads.emplace_back(work);
+  work();
+  for (auto& thread : threads) thread.join();
+  for (size_t i = 0; i < requests.size(); i++) images[i] = Upload(requests[i], decoded[i], errors[i]);
+  return images;
 }
 
 void FreeImage(Image* image) {

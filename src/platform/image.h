@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -20,6 +21,15 @@ enum ImageFlags { imageMasked = 1, imageFiltered = 2 };
 // when the file is missing, unreadable or too small for the frames asked for.
 Image* LoadImage(const std::string& path, int frameWidth, int frameHeight, int frames,
                  int flags, std::string& error);
+struct ImageRequest {
+  std::string path;
+  int frameWidth = 0, frameHeight = 0, frames = 1;
+  int flags = 0;
+};
+// Loads many pictures at once, reading the files on several threads. Each
+// request gets its image, or null with its reason in errors.
+std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::vector<std::string>& errors);
+
 void FreeImage(Image* image);
 void MidHandleImage(Image* image);
 int ImageWidth(const Image* image);   // of one frame
