@@ -19,7 +19,7 @@ bool PlatformInit(const PlatformConfig& config, std::string& error) {
   c.headless = config.headless;
   if (c.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // a test may name a sound card that is not there
   }
   StartClock(config.virtualClock);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -15,10 +15,11 @@ std::string FreshFolder() {
   return mkdtemp(pattern) ? pattern : "/tmp";
 }
 
-GameRun RunGame(const std::string& folder, const std::string& script, const std::string& extraArguments) {
+GameRun RunGame(const std::string& folder, const std::string& script, const std::string& extraArguments,
+                const std::string& environment) {
   const std::string scriptPath = folder + "/test.script";
   std::ofstream(scriptPath) << script;
-  const std::string command = std::string(BRENMOOR_GAME_DIR) + "/brenmoor-script --home " + folder + "/home " +
+  const std::string command = environment + " " + std::string(BRENMOOR_GAME_DIR) + "/brenmoor-script --home " + folder + "/home " +
                               extraArguments + " " + scriptPath + " 2>&1";
   GameRun run;
   FILE* pipe = popen(command.c_str(), "r");

@@ -11,7 +11,9 @@ struct GameRun {
 
 // A fresh folder under /tmp for one test.
 std::string FreshFolder();
-GameRun RunGame(const std::string& folder, const std::string& script, const std::string& extraArguments = "");
+// environment: "NAME=value ..." put before the command.
+GameRun RunGame(const std::string& folder, const std::string& script, const std::string& extraArguments = "",
+                const std::string& environment = "");
 std::string ReadText(const std::string& path);
 // Width and height of a PNG, or 0 x 0 when it cannot be read.
 void PngSize(const std::string& path, int& width, int& height);

@@ -93,6 +93,12 @@ TEST(StartUp, AMissingFontStopsWithOneLineNamingIt) {
   EXPECT_NE(run.output.find("augusta.ttf"), std::string::npos) << run.output;
 }
 
+TEST(StartUp, WithoutASoundCardTheGameRunsSilently) {
+  const std::string dir = FreshFolder();
+  GameRun run = RunGame(dir, "window\nframes 700\nexpect screen title\n", "", "SDL_AUDIODRIVER=no-such-card");
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST(ScriptRunner, AMalformedScriptIsRefusedNamingTheLine) {
   const std::string dir = FreshFolder();
   GameRun run = RunGame(dir, "frames 5\nclick 3\n");
