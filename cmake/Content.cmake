@@ -63,3 +63,8 @@ target_include_directories(brenmoor-imagegen PRIVATE ${CMAKE_SOURCE_DIR}/tools/i
 add_custom_command(OUTPUT ${IMAGES_STAMP} APPEND DEPENDS ${CMAKE_SOURCE_DIR}/content/items.tsv)
 
 add_custom_target(content ALL DEPENDS ${CONTENT_OUTPUTS})
+
+# --- Art review -------------------------------------------------------------
+# The pictures' lettering uses the game font, so they are drawn after it is
+# in place.
+add_custom_command(OUTPUT ${IMAGES_STAMP} APPEND DEPENDS ${GAME_DIR}/augusta.ttf)

@@ -1,0 +1,3 @@
+#include "recipes.h"
+
+void AddCreatureRecipes(RecipeBook&) {}
