@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cstdint>
+#include <cstring>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +15,7 @@
 struct Sound {
   Mix_Chunk* chunk = nullptr;  // effects: decoded once
   Mix_Music* music = nullptr;  // music: streamed from its file
+  std::vector<Uint8> samples;  // what chunk plays, when decoded here
   bool looping = false;
 };
 
@@ -52,12 +57,53 @@ void CloseAudioDevice() {
 
 bool AudioAvailable() { return audioOpen; }
 
+// Ogg Vorbis effects at the mixer's own rate are decoded here: libvorbisfile
+// can run on several threads at once, and the samples need no conversion
+// beyond spreading one channel over two. Anything else goes to the mixer.
+static bool DecodeVorbis(const std::string& path, std::vector<Uint8>& out) {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS || channels < 1 || channels > 2)
+    return false;
+  OggVorbis_File file;
+  if (ov_fopen(path.c_str(), &file) != 0) return false;
+  const vorbis_info* info = ov_info(&file, -1);
+  if (!info || info->rate != frequency || info->channels < 1 || info->channels > 2) {
+    ov_clear(&file);
+    return false;
+  }
+  const int fileChannels = info->channels;
+  std::vector<int16_t> decoded;
+  char buffer[32768];
+  int section = 0;
+  long got;
+  const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+  while ((got = ov_read(&file, buffer, sizeof buffer, bigEndian, 2, 1, &section)) > 0) {
+    const int16_t* samples = reinterpret_cast<const int16_t*>(buffer);
+    decoded.insert(decoded.end(), samples, samples + got / 2);
+  }
+  ov_clear(&file);
+  if (got < 0) return false;
+  const size_t frames = decoded.size() / static_cast<size_t>(fileChannels);
+  std::vector<int16_t> mixed(frames * static_cast<size_t>(channels));
+  for (size_t f = 0; f < frames; f++)
+    for (int c = 0; c < channels; c++)
+      mixed[f * channels + c] = fileChannels == channels ? decoded[f * channels + c]
+                              : fileChannels == 1         ? decoded[f]
+                                                          : static_cast<int16_t>((decoded[f * 2] + decoded[f * 2 + 1]) / 2);
+  out.resize(mixed.size() * 2);
+  std::memcpy(out.data(), mixed.data(), out.size());
+  return true;
+}
+
 Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::string& error) {
   Sound* sound = new Sound;
   sound->looping = looping;
   if (!audioOpen) return sound;  // silent: nothing to decode for
   if (streamed)
     sound->music = Mix_LoadMUS(path.c_str());
+  else if (DecodeVorbis(path, sound->samples))
+    sound->chunk = Mix_QuickLoad_RAW(sound->samples.data(), static_cast<Uint32>(sound->samples.size()));
   else
     sound->chunk = Mix_LoadWAV(path.c_str());
   if (!sound->music && !sound->chunk) {
