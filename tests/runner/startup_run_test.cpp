@@ -72,25 +72,18 @@ TEST(StartUp, ReadsTheOptionsFileAndEscapeOnTheTitleWritesItBack) {
   EXPECT_FLOAT_EQ(back.musicVolume, 0.9f);
 }
 
-TEST(StartUp, AMissingPictureStopsWithOneLineNamingIt) {
+TEST(StartUp, AMissingContentFileStopsWithOneLineNamingIt) {
   const std::string dir = FreshFolder();
   const std::string game = dir + "/game";
   fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive);
-  fs::remove(game + "/images/moeda.bmp");
-  GameRun run = RunGame(dir, "frames 10\n", "--game " + game);
-  EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.output.find("images/moeda.bmp"), std::string::npos) << run.output;
-  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
-}
-
-TEST(StartUp, AMissingFontStopsWithOneLineNamingIt) {
-  const std::string dir = FreshFolder();
-  const std::string game = dir + "/game";
-  fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive);
-  fs::remove(game + "/augusta.ttf");
-  GameRun run = RunGame(dir, "frames 10\n", "--game " + game);
-  EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.output.find("augusta.ttf"), std::string::npos) << run.output;
+  for (const char* file : {"images/moeda.bmp", "augusta.ttf", "itens.dat"}) {
+    fs::remove(game + "/" + file);
+    GameRun run = RunGame(dir, "frames 10\n", "--game " + game);
+    EXPECT_NE(run.status, 0) << file;
+    EXPECT_NE(run.output.find(file), std::string::npos) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    fs::copy(std::string(BRENMOOR_GAME_DIR) + "/" + file, game + "/" + file);  // back for the next one
+  }
 }
 
 TEST(StartUp, WithoutASoundCardTheGameRunsSilently) {
