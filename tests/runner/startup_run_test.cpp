@@ -86,6 +86,18 @@ TEST(StartUp, AMissingContentFileStopsWithOneLineNamingIt) {
   }
 }
 
+TEST(StartUp, AMissingSoundIsOnlyWarnedAbout) {
+  const std::string dir = FreshFolder();
+  const std::string game = dir + "/game";
+  fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive);
+  fs::remove(game + "/sounds/clique_v1.ogg");
+  std::ofstream(game + "/sounds/miss_v1.ogg", std::ios::trunc) << "not a sound";
+  GameRun run = RunGame(dir, "window\nframes 700\nexpect screen title\n", "--game " + game);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("warning: cannot read " + game + "/sounds/clique_v1.ogg"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("sounds/miss_v1.ogg"), std::string::npos) << run.output;
+}
+
 TEST(StartUp, WithoutASoundCardTheGameRunsSilently) {
   const std::string dir = FreshFolder();
   GameRun run = RunGame(dir, "window\nframes 700\nexpect screen title\n", "", "SDL_AUDIODRIVER=no-such-card");
