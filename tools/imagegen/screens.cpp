@@ -7,6 +7,7 @@
 #include "palette.h"
 #include "raster.h"
 #include "recipes.h"
+#include "scenery.h"
 #include "ui_parts.h"
 
 namespace {
@@ -48,27 +49,15 @@ void Vignette(Canvas& c, float strength) {
     }
 }
 
-// A dark night scene under every loading and menu screen: sky, moon, the
-// castle on its hill.
+// A dark night scene under the loading screens: sky, moon, the castle on
+// its hill.
 void NightCastle(Canvas& c) {
-  GradientRect(c, 0, 0, c.width, c.height, {Pal("sky.night"), Pal("vashek.violet"), Pal("sky.dusk")});
-  const float s = c.width / 832.0f, ground = c.height * 0.72f;
-  FillEllipse(c, c.width * 0.78f, c.height * 0.2f, 34 * s, 34 * s, Pal("bone"));
-  Glow(c, c.width * 0.78f, c.height * 0.2f, 160 * s, Pal("bone"), 0.35f);
-  for (int i = 0; i < 120; i++) c.Put(static_cast<int>(Hash01(i, 1, 5) * c.width), static_cast<int>(Hash01(i, 2, 5) * ground * 0.7f), Pal("bone"));
-  std::vector<Pt> hill{{0, static_cast<float>(c.height)}};
-  for (int x = 0; x <= c.width; x += 8) hill.push_back({static_cast<float>(x), ground - 60 * s * std::sin(3.1416f * x / c.width) - 20 * s * ValueNoise(x, 0, 60, 9)});
-  hill.push_back({static_cast<float>(c.width), static_cast<float>(c.height)});
-  FillPolygon(c, hill, Pal("vashek.black"));
-  const Rgb castle = Shade(Pal("vashek.black"), 0.7f);
-  const float cx = c.width * 0.5f, base = ground - 55 * s;
-  FillPolygon(c, {{cx - 150 * s, base + 10 * s}, {cx - 150 * s, base - 70 * s}, {cx + 150 * s, base - 70 * s}, {cx + 150 * s, base + 10 * s}}, castle);
-  for (int k = -2; k <= 2; k++) {
-    const float tx = cx + k * 70 * s, top = base - (k == 0 ? 190 : 130 - std::abs(k) * 15) * s;
-    FillPolygon(c, {{tx - 20 * s, base}, {tx - 20 * s, top}, {tx + 20 * s, top}, {tx + 20 * s, base}}, castle);
-    FillPolygon(c, {{tx - 26 * s, top}, {tx, top - 50 * s}, {tx + 26 * s, top}}, castle);
-    FillEllipse(c, tx, top + 30 * s, 3 * s, 5 * s, Pal("lava.orange"));
-  }
+  const float s = c.width / 432.0f, ground = c.height * 0.72f;
+  Sky(c, Pal("sky.night"), Pal("vashek.violet"), Pal("sky.dusk"));
+  Stars(c, 120, ground * 0.7f, 5);
+  Moon(c, c.width * 0.78f, c.height * 0.2f, 18 * s);
+  Hills(c, ground, 40 * s, 200 * s, 9, Pal("vashek.black"));
+  Castle(c, c.width * 0.5f, ground - 30 * s, s, Shade(Pal("vashek.black"), 0.7f), Pal("lava.orange"));
 }
 
 Canvas PanelPicture(const ImageSpec& spec) {
