@@ -6,17 +6,56 @@
 #include "platform/image.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "units/monster_table.h"
+#include "world/occupancy.h"
 
-// The player's starting numbers. The monster table and the map objects'
-// rules join them with the world's units.
+// Map objects whose creation has rules of its own.
+constexpr int unitChest = -104, unitPortal = -119;
+
+// Vashek's room: its chest holds his reward and is never locked.
+constexpr int vashekMap = 130;
+
 static void SetPlayerStatistics(Tunit& unit) {
   unit.gold = 0;
   unit.defence = 5 + Rand(4, 6);
-  unit.maxEnergy = Rand(48, 54);
+  unit.maxEnergy = Rand(48, 54);  // drawn after the defence
   unit.attack = 5;
   unit.level = 1;
   unit.xp = 0;
   unit.barScale = 100.0f / static_cast<float>(unit.maxEnergy);
+}
+
+static void PlaceAt(Tunit& unit, int x, int y) {
+  unit.x = static_cast<float>(x);
+  unit.y = static_cast<float>(y);
+  unit.waypointX = x;
+  unit.waypointY = y;
+}
+
+// The centre of the tile the unit stands on, for an image drawn from the
+// tile's corner (integer halves of the image's size).
+static void SetTileCentre(Tunit& unit) {
+  unit.tileCentreX = std::floor(unit.x / tileSize) * tileSize + static_cast<float>(ImageWidth(unit.image) / 2);
+  unit.tileCentreY = std::floor(unit.y / tileSize) * tileSize + static_cast<float>(ImageHeight(unit.image) / 2);
+}
+
+// A new monster holds its first blow for 1.5 to 2 seconds.
+static int FirstAttackTime(int type, int now) {
+  return (type == unitMelee || type == unitRanged) ? now + Rand(1500, 2000) : now;
+}
+
+static int DrawChestLock(int type) {
+  if (type != unitChest || flow.currentMap == vashekMap) return 0;
+  return Rand(1, 100) < 11 ? 1 : 0;
+}
+
+// Chests that a room's script reveals (the lever code of map 23, the last
+// monster of map 39, Vashek's death) and the portal of map 38 start hidden.
+static float StartAlpha(int type) {
+  const int map = flow.currentMap;
+  if (type == unitChest && (map == 23 || map == 39 || map == vashekMap)) return 0.0f;
+  if (type == unitPortal && map == 38) return 0.0f;
+  return 1.0f;
 }
 
 std::shared_ptr<Tunit> CreateUnit(int objectId, int moveMode, const Image* image, int x, int y, int speed, int type,
@@ -28,26 +67,27 @@ std::shared_ptr<Tunit> CreateUnit(int objectId, int moveMode, const Image* image
   unit->mapNumber = flow.currentMap;
   unit->mapSub = flow.currentSub;
   unit->pathWaypoints.assign(4, 0);
-  unit->x = static_cast<float>(x);
-  unit->y = static_cast<float>(y);
-  unit->waypointX = x;
-  unit->waypointY = y;
+  PlaceAt(*unit, x, y);
   unit->moveMode = moveMode;
   unit->image = image;
   unit->animFrame = unit->baseFrame = frame;
   unit->speed = static_cast<float>(speed);
   unit->hovered = 0;
-  unit->tileCentreX = std::floor(unit->x / tileSize) * tileSize + static_cast<float>(ImageWidth(image) / 2);
-  unit->tileCentreY = std::floor(unit->y / tileSize) * tileSize + static_cast<float>(ImageHeight(image) / 2);
+  SetTileCentre(*unit);
   unit->state = unitNormal;
   unit->frameTime = static_cast<float>(now);
   unit->facing = 1;
-  unit->nextAttackTime = (type == unitMelee || type == unitRanged) ? now + Rand(1500, 2000) : now;
+  unit->nextAttackTime = FirstAttackTime(type, now);
   unit->type = type;
   unit->hurt = -1;
+  // levelUpState and the elixir fields start at 0 with the record.
   if (type == unitPlayer) SetPlayerStatistics(*unit);
   unit->kind = kind;
-  unit->alpha = 1.0f;
+  ApplyMonsterStatistics(*unit, kind, flow.currentMap);
+  unit->locked = DrawChestLock(type);
+  unit->alpha = StartAlpha(type);
   unit->energy = unit->maxEnergy;
+  // used, poisoned, destMap and destSub start at 0 with the record.
+  PlaceInOccupancy(unit, false);
   return unit;
 }

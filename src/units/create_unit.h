@@ -1,4 +1,6 @@
-// Making units: the one way a unit comes into the world.
+// Making units: the one way a unit comes into the world. A new unit joins
+// unitList, takes the monster table's numbers for its kind on the current
+// map, and is placed on its tile in the occupancy grid.
 #pragma once
 
 #include <memory>
