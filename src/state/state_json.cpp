@@ -23,6 +23,39 @@ static nlohmann::json InventoryJson(const Tunit* hero) {
   return slots;
 }
 
+static nlohmann::json UnitJson(const Tunit& unit) {
+  nlohmann::json carried = nullptr;
+  if (unit.carriedItem) carried = unit.carriedItem->id;
+  return {{"type", unit.type},
+          {"kind", unit.kind},
+          {"tileX", static_cast<int>(unit.tileCentreX) / tileSize},
+          {"tileY", static_cast<int>(unit.tileCentreY) / tileSize},
+          {"energy", unit.energy},
+          {"maxEnergy", unit.maxEnergy},
+          {"attack", unit.attack},
+          {"defence", unit.defence},
+          {"xp", unit.xp},
+          {"speed", unit.speed},
+          {"treasureLevel", unit.treasureLevel},
+          {"dropChance", unit.dropChance},
+          {"animFrame", unit.animFrame},
+          {"used", unit.used},
+          {"locked", unit.locked},
+          {"alpha", unit.alpha},
+          {"carriedItem", carried}};
+}
+
+// The units of the location being played, in list order. The player is
+// reported on its own.
+static nlohmann::json UnitsJson() {
+  nlohmann::json units = nlohmann::json::array();
+  world.unitList.Walk([&](const std::shared_ptr<Tunit>& unit) {
+    if (unit == progress.player || unit->mapNumber != flow.currentMap || unit->mapSub != flow.currentSub) return;
+    units.push_back(UnitJson(*unit));
+  });
+  return units;
+}
+
 nlohmann::json GameStateJson() {
   nlohmann::json j;
   j["screen"] = ScreenName(flow.screen);
@@ -63,6 +96,7 @@ nlohmann::json GameStateJson() {
   j["earnedLevel"] = progress.earnedLevel;
   j["leverCode23"] = flags.leverCode23;
   j["leverCode50"] = flags.leverCode50;
-  j["units"] = world.unitList.Count();
+  j["unitCount"] = world.unitList.Count();
+  j["units"] = UnitsJson();
   return j;
 }
