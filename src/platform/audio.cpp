@@ -197,6 +197,22 @@ void StopChannel(const Channel& channel) {
     Mix_HaltChannel(channel.id);
 }
 
+void PauseChannel(const Channel& channel) {
+  if (!Current(channel)) return;
+  if (channel.music)
+    Mix_PauseMusic();
+  else
+    Mix_Pause(channel.id);
+}
+
+void ResumeChannel(const Channel& channel) {
+  if (!Current(channel)) return;
+  if (channel.music)
+    Mix_ResumeMusic();
+  else
+    Mix_Resume(channel.id);
+}
+
 void PauseAllChannels() {
   if (!audioOpen) return;
   Mix_Pause(-1);

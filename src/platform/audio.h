@@ -33,6 +33,8 @@ void SetChannelVolume(const Channel& channel, float volume);
 float ChannelVolume(const Channel& channel);
 bool ChannelPlaying(const Channel& channel);
 void StopChannel(const Channel& channel);
+void PauseChannel(const Channel& channel);
+void ResumeChannel(const Channel& channel);
 void PauseAllChannels();
 void ResumeAllChannels();
 void StopAllChannels();

@@ -62,6 +62,8 @@ struct FlowState {
   int miniMapFloor = 0;
   int gameWon = 0;
   const Image* mapImage = nullptr;
+  int unitIdSeq = 0;     // running id of the objects the current load creates
+  int monstersLeft = 0;  // monsters still guarding the doors of this screen
 };
 
 struct PanelState {
@@ -137,7 +139,7 @@ struct ScreenGrids {
   int crowdMarks[gridAllocColumns][gridRows] = {};
 };
 
-constexpr int mapTileStateMaps = 150;
+constexpr int mapTileStateMaps = 250;  // room for the block passages 232 and 233
 constexpr int mapCounterMaps = 250;
 constexpr int storedUnitMaps = 300;
 constexpr int subLocations = 5;

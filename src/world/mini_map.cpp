@@ -2,3 +2,4 @@
 
 // The floor layouts arrive with the castle's rooms.
 void LoadMiniMaps(bool) {}
+void MarkMiniMapVisited(int, int) {}

@@ -1,0 +1,4 @@
+#include "persistence/restore_units.h"
+
+// Saved units arrive with the save files.
+void RestoreSavedUnits() {}

@@ -1,0 +1,22 @@
+// Doors, stairs and edge exits of the current screen.
+#pragma once
+
+#include <memory>
+
+struct Tunit;
+
+struct Tdoor {
+  int tileX = 0, tileY = 0;
+  int targetMap = 0;     // 0: a door that opens in place
+  int opensByClick = 0;  // 1 for a door that opens in place
+  int spare = 0;
+  int frame = 0;  // of the door sheet; 15 is the edge-exit arrow
+  int targetSub = 0;
+  int blinkTime = 0;  // drives the edge arrow's blinking
+  int blinkCount = 0;
+  std::weak_ptr<Tunit> linkedUnit;  // the lever working this door, if any
+};
+
+constexpr int edgeExitFrame = 15;
+
+void AddDoor(int targetMap, int opensByClick, int tileX, int tileY, int spare, int frame, int targetSub);

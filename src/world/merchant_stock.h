@@ -1,0 +1,6 @@
+// The wares a merchant offers, drawn when he is first met.
+#pragma once
+
+#include "units/unit.h"
+
+void DrawMerchantStock(Tunit& merchant);

@@ -1,0 +1,29 @@
+// The one item some maps hand to one of their monsters or containers when
+// the location is first built: a key, a gem, a diamond, the ring.
+#pragma once
+
+#include "units/unit.h"
+
+// Who may carry a map's item.
+enum class Carrier {
+  goblin2, beholder, bat2, skeletonWarrior, zombie, orc2, demon2, spider, cyclops, darkKnight, scorpion,
+  chest, coffin, box, tombstones, buckets, shelves
+};
+
+struct QuestItemState {
+  int itemId = 0;        // 0: nothing pending
+  int carrierIndex = 0;  // n: which counted candidate takes it
+  int counter = 0;       // counted candidates seen so far
+};
+
+extern QuestItemState questItem;
+
+// At the start of a load: the map's item and its carrier index.
+void PrepareQuestItem();
+// The floor marker of a floor-11 map hands its diamond over from here on;
+// on the floor where the ring hides, the drawn map takes the ring at once.
+void QuestItemAtFloorMarker(int floor);
+// A candidate carrier created by the scan: it takes the item when the map's
+// rule for its kind says so.
+void OfferQuestItem(Tunit& candidate, Carrier carrier);
+bool QuestItemPending();
