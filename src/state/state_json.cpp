@@ -2,6 +2,7 @@
 
 #include "platform/display.h"
 #include "state/game_state.h"
+#include "world/door.h"
 
 static nlohmann::json PlayerJson(const Tunit* hero) {
   if (!hero) return nullptr;
@@ -56,6 +57,26 @@ static nlohmann::json UnitsJson() {
   return units;
 }
 
+static nlohmann::json DoorsJson() {
+  nlohmann::json doors = nlohmann::json::array();
+  world.doorList.Walk([&](const std::shared_ptr<Tdoor>& d) {
+    doors.push_back({{"tileX", d->tileX}, {"tileY", d->tileY}, {"targetMap", d->targetMap},
+                     {"targetSub", d->targetSub}, {"frame", d->frame}, {"opensByClick", d->opensByClick}});
+  });
+  return doors;
+}
+
+// A screen grid as 12 rows of 17 characters, '0' or '1'.
+static nlohmann::json GridJson(const int (&grid)[gridAllocColumns][gridRows]) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (int y = 0; y < gridRows; y++) {
+    std::string row;
+    for (int x = 0; x < gridColumns; x++) row += grid[x][y] ? '1' : '0';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 nlohmann::json GameStateJson() {
   nlohmann::json j;
   j["screen"] = ScreenName(flow.screen);
@@ -98,5 +119,10 @@ nlohmann::json GameStateJson() {
   j["leverCode50"] = flags.leverCode50;
   j["unitCount"] = world.unitList.Count();
   j["units"] = UnitsJson();
+  j["doors"] = DoorsJson();
+  j["tileVisible"] = GridJson(grids.tileVisible);
+  j["blockGrid"] = GridJson(grids.blockGrid);
+  j["mapFresh"] = flow.currentMap >= 0 && flow.currentMap < mapCounterMaps ? maps.mapFresh[flow.currentMap] : 0;
+  j["miniMapFloor"] = flow.miniMapFloor;
   return j;
 }
