@@ -81,7 +81,7 @@ void Door(Painter& p, int frame) {
   Arch(p);
   switch (frame) {
     case 0: Opening(p, dark), Leaf(p, wood, false), p.Ellipse(34, 32, 1.5f, 1.5f, Pal("gold")); break;
-    case 1: case 3: case 6: case 9: Opening(p, dark), Leaf(p, frame == 1 ? wood : frame == 6 ? Pal("wood.dark") : iron, true); break;
+    case 1: case 3: case 6: case 9: Opening(p, dark), Leaf(p, frame == 1 ? wood : frame == 6 ? Pal("wood.dark") : frame == 9 ? Pal("stone.dark") : iron, true); break;
     case 2: Opening(p, iron), p.Rect(8, 24, 32, 2, Shade(iron, 0.6f)), p.Rect(8, 36, 32, 2, Shade(iron, 0.6f)); break;
     case 4: Opening(p, dark), Bars(p, 12); break;
     case 5: Leaf(p, Pal("wood.dark"), false), p.Rect(20, 26, 8, 10, Pal("gold")), p.Rect(23, 29, 2, 4, dark); break;

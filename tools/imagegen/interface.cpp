@@ -113,12 +113,12 @@ Canvas Heart(const ImageSpec& spec) {
   });
 }
 
-// The level-up badge: a gold arrow on a blue disc; frames 1 to 9 pulse a
-// ring of light outwards for the blinking notice.
+// The level-up badge: a gold arrow on a blue disc; over frames 1 to 9 a
+// ring of light spreads outwards and the badge brightens and fades again.
 Canvas LevelUp(const ImageSpec& spec) {
   return PaintedStrip(spec, [&](Painter& p, int frame) {
     const float pulse = frame == 0 ? 0 : std::sin(3.1416f * frame / 9.0f);
-    if (frame > 0) p.Ellipse(24, 24, 16 + 6 * pulse, 16 + 6 * pulse, Mix(Pal("ui.xp"), Pal("spark"), pulse));
+    if (frame > 0) p.Ellipse(24, 24, 16.5f + 0.75f * frame, 16.5f + 0.75f * frame, Mix(Pal("ui.xp"), Pal("spark"), pulse));
     p.Ellipse(24, 24, 16, 16, Pal("ui.brass"));
     p.Ellipse(24, 24, 13, 13, Mix(Pal("ui.button"), Pal("ui.button.light"), pulse));
     p.Poly({{24, 12}, {34, 24}, {28, 24}, {28, 35}, {20, 35}, {20, 24}, {14, 24}}, Mix(Pal("ui.xp"), Pal("spark"), pulse * 0.7f));
