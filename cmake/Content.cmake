@@ -68,3 +68,13 @@ add_custom_target(content ALL DEPENDS ${CONTENT_OUTPUTS})
 # The pictures' lettering uses the game font, so they are drawn after it is
 # in place.
 add_custom_command(OUTPUT ${IMAGES_STAMP} APPEND DEPENDS ${GAME_DIR}/augusta.ttf)
+
+# The contact sheet: every image of the table on one labelled picture, for
+# reviewing the art (`cmake --build . --target contact-sheet`).
+add_executable(brenmoor-contactsheet ${CMAKE_SOURCE_DIR}/tools/contactsheet/main.cpp ${CMAKE_SOURCE_DIR}/tools/imagegen/canvas.cpp)
+target_include_directories(brenmoor-contactsheet PRIVATE ${CMAKE_SOURCE_DIR}/tools/imagegen)
+target_link_libraries(brenmoor-contactsheet PRIVATE brenmoor_game)
+add_custom_target(contact-sheet
+  COMMAND brenmoor-contactsheet ${GAME_DIR} ${CMAKE_BINARY_DIR}/contact_sheet.png
+  DEPENDS brenmoor-contactsheet ${IMAGES_STAMP}
+  COMMENT "Drawing the contact sheet of every picture")
