@@ -12,6 +12,10 @@
 #include "state/utility.h"
 #include "story/game_menu.h"
 #include "world/map_loader.h"
+#include "world/mini_map.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 float hoverAlpha = 1.0f;
@@ -77,6 +81,33 @@ void DrawHighlightSquare() {
     hoverStep = 0.02f;
   }
   hoverAlpha += hoverStep;
+}
+
+// The rooms of this floor seen so far, each where it lies in the castle.
+void DrawMiniMapOverlay() {
+  const std::initializer_list<int> nudgedRight{73, 75, 78, 79, 80, 81, 82}, nudgedLeft{74, 76, 77};
+  world.miniMapCells.Walk([&](const std::shared_ptr<TminiMapCell>& cell) {
+    if (cell->floor != flow.miniMapFloor || cell->visited != 1) return;
+    if (!cell->image) cell->image = MiniMapPicture(cell->map);
+    if (cell->map == flow.currentMap)
+      SetColor(155, 155, 0);
+    else
+      SetColor(155, 155, 155);
+    int x = display.originX + miniMapStep * static_cast<int>(cell->x);
+    if (std::find(nudgedRight.begin(), nudgedRight.end(), cell->map) != nudgedRight.end()) x += 4;
+    if (std::find(nudgedLeft.begin(), nudgedLeft.end(), cell->map) != nudgedLeft.end()) x -= 5;
+    DrawImage(cell->image, static_cast<float>(x),
+              static_cast<float>(display.originY + miniMapStep * static_cast<int>(cell->y)));
+  });
+  SetFont(font24);
+  const std::string suffix = flow.miniMapFloor != 0 ? Tr(" - Floor ", " - Andar ") + std::to_string(flow.miniMapFloor)
+                                                    : Tr(" - Underground", " - Subterrâneo");
+  const std::string title = Tr("Mini Map", "Mini Mapa") + suffix;
+  SetColor(0, 0, 0);
+  DrawText(title, static_cast<float>(display.originX + 20), static_cast<float>(display.originY + 20));
+  SetColor(255, 0, 0);
+  DrawText(title, static_cast<float>(display.originX + 22), static_cast<float>(display.originY + 22));
+  SetColor(255, 255, 255);
 }
 
 void DrawGameOverCaption() {
@@ -153,6 +184,7 @@ PlayExit PlayFrame() {
     DrawHighlightSquare();
   }
   ResetDrawState();
+  if (panels.miniMapOpen) DrawMiniMapOverlay();
   PlayExit exit = PlayExit::Stay;
   if (!flow.mapChangePending) {
     exit = DrawPanels();

@@ -134,6 +134,32 @@ std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::v
   return images;
 }
 
+Image* ScaledCopy(const Image* source, int width, int height) {
+  PlatformContext& c = Ctx();
+  if (!source || !source->texture || !c.renderer || width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
+  SDL_SetRenderTarget(c.renderer, texture);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 0);
+  SDL_RenderClear(c.renderer);
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(source->texture, &mode);
+  SDL_SetTextureScaleMode(source->texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source->texture, 255);
+  SDL_RenderCopy(c.renderer, source->texture, nullptr, nullptr);
+  SDL_SetTextureScaleMode(source->texture, mode);
+  SDL_SetRenderTarget(c.renderer, previous);
+  Image* image = new Image;
+  image->texture = texture;
+  image->width = image->frameWidth = width;
+  image->height = image->frameHeight = height;
+  return image;
+}
+
 void FreeImage(Image* image) {
   if (!image) return;
   if (image->texture) SDL_DestroyTexture(image->texture);

@@ -30,6 +30,9 @@ struct ImageRequest {
 // request gets its image, or null with its reason in errors.
 std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::vector<std::string>& errors);
 
+// A new picture of the whole source, scaled to width x height.
+Image* ScaledCopy(const Image* source, int width, int height);
+
 void FreeImage(Image* image);
 void MidHandleImage(Image* image);
 int ImageWidth(const Image* image);   // of one frame

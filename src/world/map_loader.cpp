@@ -127,6 +127,7 @@ void LoadBackground() {
                          imageMasked | imageFiltered, error);
   if (!background) std::fprintf(stderr, "brenmoor: warning: %s; the room is shown without its picture\n", error.c_str());
   flow.mapImage = background;
+  GiveMiniMapPicture(flow.currentMap, background);
 }
 }  // namespace
 

@@ -1,5 +1,84 @@
 #include "world/mini_map.h"
 
-// The floor layouts arrive with the castle's rooms.
-void LoadMiniMaps(bool) {}
-void MarkMiniMapVisited(int, int) {}
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/image.h"
+#include "platform/paths.h"
+#include "platform/pixmap.h"
+#include "state/game_state.h"
+
+namespace {
+constexpr int floors = 16, layoutColumns = 34, layoutRows = 24;
+bool built = false;
+
+std::map<int, Image*>& Pictures() {
+  static std::map<int, Image*> pictures;
+  return pictures;
+}
+}  // namespace
+
+bool LayoutPixelShowsMap(int r, int g, int b) { return r != 255 && g != 0 && b != 255; }
+
+void BuildMiniMap() {
+  if (built) return;
+  built = true;
+  for (int floor = 0; floor < floors; floor++) {
+    PixelMap layout;
+    std::string error;
+    if (!LoadPixelMap(ContentPath("maps\\mini_map_" + std::to_string(floor) + ".dat"), layout, error)) continue;
+    for (int x = 0; x < layoutColumns; x++)
+      for (int y = 0; y < layoutRows; y++) {
+        int r, g, b;
+        ReadPixel(layout, x, y, r, g, b);
+        if (!LayoutPixelShowsMap(r, g, b)) continue;
+        auto cell = std::make_shared<TminiMapCell>();
+        cell->floor = floor;
+        cell->map = g;
+        cell->x = static_cast<float>(x);
+        cell->y = static_cast<float>(y);
+        world.miniMapCells.Add(cell);
+      }
+  }
+}
+
+void ResetMiniMapVisits() {
+  world.miniMapCells.Walk([](const std::shared_ptr<TminiMapCell>& cell) { cell->visited = 0; });
+}
+
+void LoadMiniMaps(bool firstLoad) {
+  if (firstLoad)
+    BuildMiniMap();
+  else
+    ResetMiniMapVisits();
+}
+
+const Image* MiniMapPicture(int map, const Image* fullPicture) {
+  auto& pictures = Pictures();
+  auto found = pictures.find(map);
+  if (found != pictures.end()) return found->second;
+  Image* small = nullptr;
+  if (fullPicture) {
+    small = ScaledCopy(fullPicture, miniMapPictureWidth, miniMapPictureHeight);
+  } else {
+    std::string error;
+    Image* full = LoadImage(ContentPath("maps\\map_" + std::to_string(map) + ".map"), 0, 0, 1, imageFiltered, error);
+    small = full ? ScaledCopy(full, miniMapPictureWidth, miniMapPictureHeight) : nullptr;
+    FreeImage(full);
+  }
+  pictures[map] = small;  // a room without a picture shows none
+  return small;
+}
+
+void MarkMiniMapVisited(int floor, int map) {
+  world.miniMapCells.Walk([&](const std::shared_ptr<TminiMapCell>& cell) {
+    if (cell->floor == floor && cell->map == map) cell->visited = 1;
+  });
+}
+
+void GiveMiniMapPicture(int map, const Image* fullPicture) {
+  world.miniMapCells.Walk([&](const std::shared_ptr<TminiMapCell>& cell) {
+    if (cell->map == map && !cell->image && fullPicture) cell->image = MiniMapPicture(map, fullPicture);
+  });
+}
