@@ -69,6 +69,29 @@ add_custom_target(content ALL DEPENDS ${CONTENT_OUTPUTS})
 # in place.
 add_custom_command(OUTPUT ${IMAGES_STAMP} APPEND DEPENDS ${GAME_DIR}/augusta.ttf)
 
+# --- Rooms ------------------------------------------------------------------
+# content/world holds the castle's design table and one source per room;
+# brenmoor-roomc checks the whole world against the design and writes the
+# layer images, background pictures and mini-map layouts into maps/. It
+# paints with the art generator's canvas and named palette. The compiler
+# lies in the build root, where the tests find it.
+file(GLOB ROOMC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/roomc/*.cpp)
+add_executable(brenmoor-roomc ${ROOMC_SOURCES}
+  ${CMAKE_SOURCE_DIR}/tools/imagegen/canvas.cpp ${CMAKE_SOURCE_DIR}/tools/imagegen/palette.cpp)
+target_include_directories(brenmoor-roomc PRIVATE ${CMAKE_SOURCE_DIR}/tools/imagegen)
+target_link_libraries(brenmoor-roomc PRIVATE brenmoor_game)
+set_target_properties(brenmoor-roomc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+file(GLOB_RECURSE WORLD_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/world/*)
+set(ROOMS_STAMP ${CMAKE_BINARY_DIR}/rooms.stamp)
+add_custom_command(
+  OUTPUT ${ROOMS_STAMP}
+  COMMAND brenmoor-roomc ${CMAKE_SOURCE_DIR}/content/world ${GAME_DIR}/maps
+  COMMAND ${CMAKE_COMMAND} -E touch ${ROOMS_STAMP}
+  DEPENDS brenmoor-roomc ${WORLD_SOURCES} ${CMAKE_SOURCE_DIR}/content/art/palette.txt
+  COMMENT "Compiling and checking the rooms")
+add_custom_target(rooms DEPENDS ${ROOMS_STAMP})
+add_dependencies(content rooms)
+
 # The contact sheet: every image of the table on one labelled picture, for
 # reviewing the art (`cmake --build . --target contact-sheet`).
 add_executable(brenmoor-contactsheet ${CMAKE_SOURCE_DIR}/tools/contactsheet/main.cpp ${CMAKE_SOURCE_DIR}/tools/imagegen/canvas.cpp)

@@ -1,0 +1,33 @@
+#include "area_style.h"
+
+#include "palette.h"
+
+namespace {
+
+AreaStyle Make(FloorKind kind, const char* floor, const char* wall, const char* carpet, const char* trim) {
+  AreaStyle s;
+  s.floorKind = kind;
+  s.floor = Pal(floor);
+  s.floorDark = Shade(s.floor, 0.6f);
+  s.floorLight = Shade(s.floor, 1.3f);
+  s.wall = Pal(wall);
+  s.wallDark = Shade(s.wall, 0.45f);
+  s.wallLight = Shade(s.wall, 1.4f);
+  s.carpet = Pal(carpet);
+  s.trim = Pal(trim);
+  return s;
+}
+
+}  // namespace
+
+AreaStyle StyleOf(const std::string& area) {
+  // Grounds: wooden floors under stone walls; then the castle darkens floor
+  // by floor: grey stone, mossy crypt stone, lava rock, Vashek's violet.
+  if (area == "castle1") return Make(FloorKind::Flagstones, "stone.mid", "stone.mid", "banner.red", "vashek.gold");
+  if (area == "castle2") return Make(FloorKind::Flagstones, "stone.dark", "stone.mid", "banner.red", "bone");
+  if (area == "castle3") return Make(FloorKind::Flagstones, "crypt.moss", "crypt.dark", "banner.red", "bone");
+  if (area == "castle4") return Make(FloorKind::Flagstones, "basalt", "earth.dark", "lava.red", "lava.orange");
+  if (area == "castle5") return Make(FloorKind::Flagstones, "vashek.violet", "vashek.black", "vashek.blood", "vashek.gold");
+  if (area == "vashek") return Make(FloorKind::Flagstones, "vashek.black", "vashek.violet", "vashek.blood", "vashek.gold");
+  return Make(FloorKind::Planks, "wood.mid", "stone.mid", "banner.red", "straw");
+}

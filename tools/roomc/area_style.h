@@ -1,0 +1,18 @@
+// The colours of one art area, taken from the game's named palette
+// (content/art/palette.txt), so each part of the castle has its own look.
+#pragma once
+
+#include <string>
+
+#include "canvas.h"
+
+enum class FloorKind { Planks, Flagstones };
+
+struct AreaStyle {
+  FloorKind floorKind = FloorKind::Flagstones;
+  Rgb floor, floorDark, floorLight;  // the area's own floor
+  Rgb wall, wallDark, wallLight;     // masonry
+  Rgb carpet, trim;
+};
+
+AreaStyle StyleOf(const std::string& area);

@@ -1,0 +1,135 @@
+#include "room_rules.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Who may take a map's quest item. "counted" rules hand it to the n-th
+// candidate with n drawn up to `countedMax`, so a room needs at least that
+// many; "first" rules (countedMax 1) need one.
+struct CarrierRule {
+  int map, sub;  // sub -1: any sub-location
+  int countedMax;
+  std::vector<const char*> kinds;
+  const char* item;
+};
+
+const CarrierRule kCarrierRules[] = {
+    {7, -1, 3, {"coffin"}, "the Castle key 602"},
+    {23, -1, 1, {"chest"}, "the red gem 69"},
+    {26, -1, 1, {"chest"}, "the Lava key 604"},
+    {27, -1, 1, {"chest"}, "Vashek's key 605"},
+    {28, -1, 1, {"chest"}, "the Gem key 603"},
+    {39, -1, 1, {"chest"}, "the blue diamond 74"},
+    {41, -1, 1, {"demon2"}, "the blue gem 70"},
+    {44, -1, 1, {"chest"}, "the hammer 307"},
+    {48, -1, 4, {"chest"}, "the Volcano key 607"},
+    {52, 2, 1, {"spider"}, "the green gem 68"},
+    {56, -1, 4, {"box"}, "the Moir key 606"},
+    {58, -1, 1, {"chest"}, "the potion 49"},
+    {70, -1, 1, {"cyclops"}, "the necklace 705"},
+    {73, -1, 1, {"spider"}, "the red diamond 75"},
+    {78, -1, 1, {"orc2"}, "the Solek key 609"},
+    {87, -1, 1, {"chest"}, "the yellow gem 72"},
+    {92, -1, 1, {"dark-knight"}, "the Zediv key 610"},
+    {101, -1, 1, {"demon2"}, "a yellow diamond 76"},
+    {102, -1, 7, {"tombstones"}, "a yellow diamond 76"},
+    {112, -1, 6, {"orc2", "demon2", "spider"}, "a green diamond 73"},
+    {113, -1, 7, {"beholder", "skeleton-warrior"}, "a green diamond 73"},
+    {114, -1, 6, {"demon2", "scorpion"}, "a green diamond 73"},
+    {115, -1, 1, {"tombstones"}, "a green diamond 73"},
+    {116, -1, 5, {"spider", "cyclops"}, "a green diamond 73"},
+    {117, -1, 6, {"bat2", "orc2"}, "a green diamond 73"},
+    {118, -1, 7, {"skeleton-warrior", "zombie", "dark-knight"}, "a green diamond 73"},
+    // The Blue key goes to the first buckets or the first shelves, drawn
+    // per game: map 13 needs both (two rows).
+    {13, -1, 1, {"buckets"}, "the Blue key 601 (when the draw names buckets)"},
+    {13, -1, 1, {"shelves"}, "the Blue key 601 (when the draw names shelves)"},
+    // The ring's room is drawn from 121..128: each needs a goblin of the
+    // second kind.
+    {121, -1, 1, {"goblin2"}, "the ring 1208"}, {122, -1, 1, {"goblin2"}, "the ring 1208"},
+    {123, -1, 1, {"goblin2"}, "the ring 1208"}, {124, -1, 1, {"goblin2"}, "the ring 1208"},
+    {125, -1, 1, {"goblin2"}, "the ring 1208"}, {126, -1, 1, {"goblin2"}, "the ring 1208"},
+    {127, -1, 1, {"goblin2"}, "the ring 1208"}, {128, -1, 1, {"goblin2"}, "the ring 1208"},
+};
+
+void CheckCarriers(const Room& room, Problems& problems) {
+  for (const CarrierRule& rule : kCarrierRules) {
+    if (rule.map != room.loc.map || (rule.sub >= 0 && rule.sub != room.loc.sub)) continue;
+    int candidates = 0;
+    std::string kinds;
+    for (const char* kind : rule.kinds) {
+      candidates += room.Count(kind);
+      kinds += (kinds.empty() ? "" : " or ") + std::string(kind);
+    }
+    if (candidates < rule.countedMax)
+      problems.Error(room.file, 0, std::string(rule.item) + " needs " + std::to_string(rule.countedMax) +
+                                       " carrier(s) of kind " + kinds + ", the room has " + std::to_string(candidates));
+  }
+}
+
+// The lever codes are two of each kind on map 23 and one -108 with two -109
+// on map 50; a spare lever would undo an entered code.
+void CheckLevers(const Room& room, Problems& problems) {
+  struct LeverRule { int map, levers, redLevers; };
+  for (const LeverRule& rule : {LeverRule{23, 2, 2}, LeverRule{50, 1, 2}}) {
+    if (room.loc.map != rule.map) continue;
+    if (room.Count("lever") != rule.levers || room.Count("lever-red") != rule.redLevers)
+      problems.Error(room.file, 0, "map " + std::to_string(rule.map) + " needs exactly " +
+                                       std::to_string(rule.levers) + " lever and " + std::to_string(rule.redLevers) +
+                                       " lever-red");
+  }
+}
+
+// Rising undead would count down the kill-all counters of these maps.
+void CheckNoCoffins(const Room& room, Problems& problems) {
+  const int map = room.loc.map;
+  if ((map == 39 || map == 50 || map == 129) && room.Count("coffin") > 0)
+    problems.Error(room.file, 0, "no coffins on a kill-all map");
+}
+
+// The tutorial's page 5 ends when only the chest is left, and page 7 needs
+// an exit arrow.
+void CheckTutorial(const Room& room, Problems& problems) {
+  if (room.loc != Location{2, 0}) return;
+  const auto objects = std::count_if(room.things.begin(), room.things.end(), [](const Thing& t) {
+    return t.family != Thing::Monster && t.family != Thing::Decoration;
+  });
+  const auto monsters = std::count_if(room.things.begin(), room.things.end(),
+                                      [](const Thing& t) { return t.family == Thing::Monster; });
+  if (objects != 1 || room.Count("chest") != 1) problems.Error(room.file, 0, "the tutorial holds exactly one object, a chest");
+  if (monsters == 0) problems.Error(room.file, 0, "the tutorial needs monsters to fight");
+  if (std::none_of(room.doors.begin(), room.doors.end(), [](const Door& d) { return d.frame == 15 && d.target.map; }))
+    problems.Error(room.file, 0, "the tutorial needs an edge exit (frame 15)");
+}
+
+// Maps whose opened doors light something; elsewhere a door that opens in
+// place lights nothing and is not remembered, and a dark area never lights.
+bool MapLightsDoors(int map) {
+  static const int kMaps[] = {11, 27, 29, 34, 58, 62, 70, 73, 78, 80, 84, 86, 88, 89, 101, 102, 103, 104, 109, 110,
+                              111, 114, 116, 118, 123, 129, 130, 28, 59, 60, 61, 64, 69, 71, 72, 75, 76, 77, 79, 85,
+                              90, 97, 98, 99, 100, 108, 112, 124, 125, 127, 44, 56, 63};
+  return std::find(std::begin(kMaps), std::end(kMaps), map) != std::end(kMaps);
+}
+
+void CheckDarkness(const Room& room, Problems& problems) {
+  if (MapLightsDoors(room.loc.map)) return;
+  for (const Door& door : room.doors)
+    if (door.target.map == 0 || door.darkSpot)
+      problems.Error(room.file, door.line, "a door that opens in place lights nothing on this map: make it a passage");
+  for (int x = 0; x < kRoomColumns; x++)
+    for (int y = 0; y < kRoomRows; y++)
+      if (room.tiles[x][y].dark)
+        return problems.Error(room.file, 0, "no door can light a dark area on this map");
+}
+
+}  // namespace
+
+void CheckRoomRules(const Room& room, Problems& problems) {
+  CheckCarriers(room, problems);
+  CheckLevers(room, problems);
+  CheckNoCoffins(room, problems);
+  CheckTutorial(room, problems);
+  CheckDarkness(room, problems);
+}
