@@ -66,17 +66,13 @@ Canvas PanelPicture(const ImageSpec& spec) {
   return c;
 }
 
-// The story panel: a parchment page inside the walnut frame.
+// The story panel: the game writes light text on it, so it stays dark
+// walnut, with a second brass rule framing the page.
 Canvas StoryPanel(const ImageSpec& spec) {
   Canvas c = Sized(spec);
   Panel(c, 0, 0, c.width, c.height);
-  const Rgb paper = Pal("ui.parchment");
-  for (int y = 10; y < c.height - 10; y++)
-    for (int x = 10; x < c.width - 10; x++) {
-      const float edge = std::min({x - 10, y - 10, c.width - 11 - x, c.height - 11 - y}) / 14.0f;
-      c.Put(x, y, DitherRamp(x, y, {Shade(paper, 0.7f), Shade(paper, 0.88f), paper}, std::min(1.0f, edge) * 0.8f + ValueNoise(x, y, 9, 3) * 0.25f));
-    }
-  c.Frame(9, 9, c.width - 18, c.height - 18, Pal("ui.brass.dark"));
+  c.Frame(10, 10, c.width - 20, c.height - 20, Pal("ui.brass.dark"));
+  c.Frame(11, 11, c.width - 22, c.height - 22, Pal("ui.panel.dark"));
   return c;
 }
 
