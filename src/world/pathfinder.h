@@ -85,25 +85,8 @@ struct Tpathfinder {
   // Marks the tiles next to the unit that other units hold, for one search.
   void MarkCrowdedTiles(const Tunit& unit) const;
 
- private:
-  // One search's running numbers.
-  struct Search {
-    Tile goal;
-    int closed = 0, open = 0, crowd = 0;  // this search's stamps
-    int count = 0;                        // items on the heap
-    int lastId = 0;                       // the last item id handed out
-  };
+  // Index of tile (x, y) in the per-tile arrays.
   int Cell(int x, int y) const { return x * (height + 1) + y; }
-  Tile TakeCheapest(Search& search);
-  void VisitNeighbour(Search& search, Tile from, int a, int b);
-  bool CanStep(const Search& search, Tile from, int a, int b) const;
-  bool CutsCorner(Tile from, int a, int b) const;
-  void AddToOpen(Search& search, Tile from, int a, int b, int step);
-  void ImproveOpen(const Search& search, Tile from, int a, int b, int step);
-  void SiftDown(int count);
-  void SiftUp(int position, bool tiesMoveUp);
-  void WrapStamps();
-  void WritePath(Tunit& unit, Tile start, Tile goal) const;
 };
 
 extern std::unique_ptr<Tpathfinder> pathFinder;

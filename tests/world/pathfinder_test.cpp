@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoalOffTheRoom,
 TEST_F(PathFinder, AStampPastItsLimitStartsAgainWithNothingStale) {
   auto unit = Monster(4, 5);
   // Marks left from long ago that equal the stamps of the next search.
-  pathFinder->listStamp[5 * (gridRows + 1) + 5] = 15;
+  pathFinder->listStamp[pathFinder->Cell(5, 5)] = 15;
   grids.crowdMarks[5][5] = 13;
   pathSearch.searchStamp = searchStampLimit + 1;
   ASSERT_EQ(Find(unit, {6, 5}), pathFollowing);
