@@ -164,6 +164,8 @@ struct ScriptFlags {
   // Drawn for each game; a code that is not drawn keeps the previous game's.
   std::string leverCode23 = "|-109|-108|-108|-109";
   std::string leverCode50 = "|-109|-108|-109";
+  // The lever sequences entered so far on maps 23 and 50.
+  std::string leverInput23, leverInput50;
 };
 
 constexpr int slotCount = 31;

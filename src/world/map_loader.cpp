@@ -7,7 +7,7 @@
 #include "platform/image.h"
 #include "platform/paths.h"
 #include "platform/pixmap.h"
-#include "persistence/restore_units.h"
+#include "world/restore_unit.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/utility.h"

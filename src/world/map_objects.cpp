@@ -164,3 +164,21 @@ void CreateMapObject(int tileX, int tileY, int r, int g, int b) {
     CreateBlocks(b, g, tileX, tileY);
   }
 }
+
+int RestoredUnitImage(int type, int kind) {
+  if (type == unitMelee || type == unitRanged) {
+    if (kind == -2) return imgVampiro;
+    for (const MonsterColour& m : monsters)
+      if (m.kind == kind) return m.image;
+    return -1;
+  }
+  if (type == unitSavePoint) return imgSalvar;
+  if (type == unitMerchant) return imgMercador;
+  if (type == -102) return imgVaso1 + Rand(0, 3);
+  if (type == -118) return imgBlocos;
+  if (type == -120) return imgBlocos1;
+  if (type == -121) return imgBlocos2;
+  for (const ObjectColour& o : objects)
+    if (o.type == type) return o.image;
+  return -1;
+}

@@ -1,4 +1,0 @@
-#include "persistence/restore_units.h"
-
-// Saved units arrive with the save files.
-void RestoreSavedUnits() {}
