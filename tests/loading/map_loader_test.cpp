@@ -273,3 +273,9 @@ TEST_F(MapLoaderTest, AMerchantStocksOnlyWhatTheHeroCouldSoonUse) {
   EXPECT_GE(potions, 3);
 }
 }  // namespace
+
+TEST(MapFiles, SubLocationsHaveTheirOwnLayersButShareTheMapsPicture) {
+  EXPECT_EQ(LayerFileName(52, 0), "maps\\map_52.dat");
+  EXPECT_EQ(LayerFileName(52, 1), "maps\\map_52_1.dat");
+  EXPECT_EQ(LayerFileName(7, 2), "maps\\map_7_2.dat");
+}

@@ -98,6 +98,17 @@ TEST(StartUp, AMissingSoundIsOnlyWarnedAbout) {
   EXPECT_NE(run.output.find("sounds/miss_v1.ogg"), std::string::npos) << run.output;
 }
 
+TEST(Rooms, AMissingRoomStopsTheGameNamingIt) {
+  const std::string dir = FreshFolder();
+  const std::string game = dir + "/game";
+  fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive);
+  fs::remove(game + "/maps/map_1.dat");
+  GameRun run = RunGame(dir, "window\nframes 700\nclick 424 235\nframes 120\nclick 424 580\nframes 5\n",
+                        "--game " + game);
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.output.find("mapa_1_0\n"), std::string::npos) << run.output;
+}
+
 TEST(StartUp, WithoutASoundCardTheGameRunsSilently) {
   const std::string dir = FreshFolder();
   GameRun run = RunGame(dir, "window\nframes 700\nexpect screen title\n", "", "SDL_AUDIODRIVER=no-such-card");
