@@ -2,7 +2,9 @@
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
+#include "frame/darkness.h"
 #include "frame/display_mode.h"
+#include "frame/door_frame.h"
 #include "frontend/dialogs.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -11,14 +13,20 @@
 #include "state/game_state.h"
 #include "state/utility.h"
 #include "story/game_menu.h"
+#include "world/door.h"
 #include "world/map_loader.h"
 #include "world/mini_map.h"
+#include "world/unit_movement.h"
+
+#include <cmath>
+#include <iterator>
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace {
 float hoverAlpha = 1.0f;
+bool gameEnded = false;  // the won game's last door was passed this frame
 float hoverStep = -0.1f;
 
 bool OnGrid(int x, int y) { return x >= 0 && x < gridColumns && y >= 0 && y < gridRows; }
@@ -45,22 +53,15 @@ void ChooseCursor() {
   if (weapon && weapon->item) pointer.cursorFrame = weapon->item->pointerFrame;
 }
 
-void DrawDarknessCover() {
-  for (int x = 0; x < gridColumns; x++)
-    for (int y = 0; y < gridRows; y++) {
-      if (grids.tileVisible[x][y] != 0) continue;
-      const bool tall = ((flow.currentMap == 61 || flow.currentMap == 69) && y >= 4) || (flow.currentMap == 71 && y <= 8);
-      SetColor(0, 0, 0);
-      DrawRect(static_cast<float>(display.originX + tileSize * x),
-               static_cast<float>(display.originY + tileSize * y - (tall ? 6 : 0)), tileSize, tall ? 54 : tileSize);
-      WorldTint();
-    }
-}
+void DrawDarknessCover() { DrawDarknessCells(grids.tileVisible, flow.currentMap); }
 
 void MapInteraction() {
   pointer.hoverKind = hoverNone;
   pointer.mouseTileX = (MouseX() - display.originX) / tileSize;
   pointer.mouseTileY = (MouseY() - display.originY) / tileSize;
+  world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) {
+    if (DoorFrame(door)) gameEnded = true;
+  });
   DrawDarknessCover();
   KeysInGame();
 }
@@ -81,6 +82,36 @@ void DrawHighlightSquare() {
     hoverStep = 0.02f;
   }
   hoverAlpha += hoverStep;
+}
+
+// Flat things lie on the floor: no shadow, drawn lower.
+bool IsFlatKind(int type) {
+  static const int flat[] = {-99, -103, -105, -108, -109, -110, -111, -112, -113, -115, -116, -118, -119, -120, -121};
+  return std::find(std::begin(flat), std::end(flat), type) != std::end(flat);
+}
+
+// The units of the room: shadows, pictures, and the names of the merchant
+// and the save point under the pointer.
+void DrawUnitLayer() {
+  world.unitList.Walk([](const std::shared_ptr<Tunit>& unit) {
+    if (unit == progress.player || unit->mapNumber != flow.currentMap) return;
+    const int tx = static_cast<int>(std::floor(unit->tileCentreX / tileSize));
+    const int ty = static_cast<int>(std::floor(unit->tileCentreY / tileSize));
+    if (!OnGrid(tx, ty) || grids.tileVisible[tx][ty] != 1) return;
+    const float x = static_cast<float>(display.originX) + unit->tileCentreX;
+    const float y = static_cast<float>(display.originY) + unit->tileCentreY;
+    const bool flat = IsFlatKind(unit->type);
+    SetBlend(Blend::Alpha);
+    WorldTint();
+    SetAlpha(unit->alpha);
+    if (!flat) DrawImage(images[imgSombra], x, y - 3, 1);
+    const float dy = !flat ? -6.0f : unit->type == -113 ? -2.0f : 0.0f;
+    if (unit->image) DrawImage(unit->image, x, y + dy, unit->animFrame);
+    SetAlpha(1.0f);
+    const bool pointedAt = tx == pointer.mouseTileX && ty == pointer.mouseTileY && !panels.overlayOpen;
+    if (pointedAt && unit->type == unitMerchant) DrawTooltip(Tr("Merchant", "Mercador"));
+    if (pointedAt && unit->type == unitSavePoint) DrawTooltip(Tr("Save game", "Salvar jogo"));
+  });
 }
 
 // The rooms of this floor seen so far, each where it lies in the castle.
@@ -165,7 +196,7 @@ void DrawTooltip(const std::string& text) {
 PlayExit PlayFrame() {
   ToggleDisplayMode();
   Cls();
-  const bool changingMap = flow.mapChangePending == 1;  // that frame is not shown
+  gameEnded = false;
   DrawRoom();
   if (!flow.mapChangePending) {
     ChooseCursor();
@@ -178,12 +209,19 @@ PlayExit PlayFrame() {
         KeysInGame();
       }
     }
+    if (gameEnded) return PlayExit::Won;
     if (OnGrid(pointer.mouseTileX, pointer.mouseTileY) && grids.tileVisible[pointer.mouseTileX][pointer.mouseTileY] == 0)
       pointer.hoverKind = hoverNone;
     if (flow.currentMap == 1 && pointer.mouseTileX == 16 && pointer.mouseTileY == 5) pointer.hoverKind = hoverObject;
     DrawHighlightSquare();
+    if (!panels.overlayOpen) UpdateUnitPaths();
   }
+  if (flow.mapChangePending || panels.overlayOpen || panels.quitConfirmOpen || panels.gameMenuOpen) DrawClosedDoors();
   ResetDrawState();
+  if (!flow.mapChangePending) DrawUnitLayer();
+  ResetDrawState();
+  SetColor(255, 255, 255);
+  ExitArrows();
   if (panels.miniMapOpen) DrawMiniMapOverlay();
   PlayExit exit = PlayExit::Stay;
   if (!flow.mapChangePending) {
@@ -192,7 +230,8 @@ PlayExit PlayFrame() {
     SetColor(255, 255, 255);
     DrawImage(images[imgMouse], static_cast<float>(MouseX()), static_cast<float>(MouseY()), pointer.cursorFrame);
   }
-  if (flow.mapChangePending) {
+  const bool changingMap = flow.mapChangePending == 1;  // that frame is not shown
+  if (changingMap) {
     LoadMap(2);
     WorldTint();
   }

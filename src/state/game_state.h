@@ -64,6 +64,8 @@ struct FlowState {
   const Image* mapImage = nullptr;
   int unitIdSeq = 0;     // running id of the objects the current load creates
   int monstersLeft = 0;  // monsters still guarding the doors of this screen
+  int vashekSummonTime = 0;  // Vashek's last bat summons
+  int vashekDashTime = 0;    // when his dash ends, or the next may start
 };
 
 struct PanelState {

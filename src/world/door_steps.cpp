@@ -1,8 +1,170 @@
 #include "world/door_steps.h"
 
-#include "state/game_state.h"
+#include <algorithm>
+#include <array>
+#include <vector>
 
-// The doors' own rules arrive with the play screen's doors; until then the
-// doors stay as the scan made them and a floor change needs no fade.
-void DoorAndMechanismSteps() {}
-void Transition(int, int) { flow.transitionBusy = 0; }
+#include "assets/asset_bank.h"
+#include "assets/sounds.h"
+#include "frame/darkness.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/paths.h"
+#include "state/game_state.h"
+#include "state/utility.h"
+#include "world/door.h"
+#include "world/doors.h"
+
+namespace {
+// Rooms whose opened doors are opened again whenever the room is entered.
+constexpr std::array reopenMaps{11, 27, 28, 29, 34, 44, 56, 58, 59, 60, 61, 62, 64, 69, 70, 71, 72, 73,
+                                75, 76, 77, 78, 79, 80, 84, 85, 86, 88, 89, 90, 97, 98, 99, 100, 101, 102,
+                                103, 104, 108, 109, 110, 111, 112, 114, 116, 118, 123, 124, 125, 127, 129, 130};
+
+std::vector<std::shared_ptr<Tdoor>> Doors() {
+  std::vector<std::shared_ptr<Tdoor>> doors;
+  world.doorList.Walk([&](const std::shared_ptr<Tdoor>& door) { doors.push_back(door); });
+  return doors;
+}
+
+std::vector<std::shared_ptr<Tunit>> UnitsHere() {
+  std::vector<std::shared_ptr<Tunit>> units;
+  world.unitList.Walk([&](const std::shared_ptr<Tunit>& unit) {
+    if (unit->mapNumber == flow.currentMap && unit != progress.player) units.push_back(unit);
+  });
+  return units;
+}
+
+// Map 30: each lever works the first free door of frame 2; a lever already
+// pulled leaves its door open.
+void LinkLevers() {
+  for (const auto& lever : UnitsHere()) {
+    if (lever->type != -108 && lever->type != -109) continue;
+    for (const auto& door : Doors()) {
+      if (door->linkedUnit.lock() || door->frame != 2) continue;
+      door->linkedUnit = lever;
+      if (lever->used || lever->animFrame == 1) {
+        lever->used = 1;
+        door->frame = 3;
+        door->linkedUnit.reset();
+      }
+      break;
+    }
+  }
+}
+
+void ReopenDoors() {
+  const int map = flow.currentMap;
+  if (std::find(reopenMaps.begin(), reopenMaps.end(), map) == reopenMaps.end() || map >= mapTileStateMaps) return;
+  for (const auto& door : Doors())
+    if (maps.mapTileState[map][door->tileX][door->tileY] == 1) OpenDoor(door);
+}
+
+// Coming back through a broken passage: its block is found broken.
+void BreakPassageBlock() {
+  const int from = flow.previousMap, map = flow.currentMap;
+  const bool fromFirst = from == 232 && (map == 36 || map == 32);
+  const bool fromSecond = from == 233 && (map == 64 || map == 67);
+  if (!fromFirst && !fromSecond) return;
+  for (const auto& unit : UnitsHere()) {
+    const bool kind = fromFirst ? unit->type == -118 : (unit->type == -120 || unit->type == -121);
+    if (!kind || unit->animFrame >= 3) continue;
+    unit->animFrame = 3;
+    PlaySound(sounds.sndEffects[10], options.soundVolume, "som");
+    return;
+  }
+}
+
+void CountGuardsAndGuardians() {
+  const int map = flow.currentMap;
+  bool witch = false, blockStanding = false;
+  for (const auto& unit : UnitsHere()) {
+    const bool monster = unit->type == unitMelee || unit->type == unitRanged;
+    if ((map == 39 || map == 50 || map == 129) && monster) flow.monstersLeft++;
+    if (map == 80 && ((unit->type == -103 && unit->animFrame == 0) || unit->kind == -2)) flow.monstersLeft++;
+    if (unit->kind == -29) witch = true;
+    if (unit->type == -120 && unit->animFrame < 3) blockStanding = true;
+  }
+  if (map == 34 && !witch) OpenDoor(nullptr);
+  if (map == 63 && !blockStanding) OpenDoor(nullptr);
+}
+
+void RevealMap125() {
+  if (flow.currentMap != 125) return;
+  if (flow.previousMap == 123) {
+    LightTiles(3, 13, 1, 4);
+    if (maps.mapTileState[125][8][7] == 1)
+      for (const auto& door : Doors())
+        if (door->tileY == 4) OpenDoor(door);
+    LightTiles(8, 8, 0, 0);
+  } else if (flow.previousMap == 126) {
+    LightTiles(1, 3, 1, 7);
+    LightTiles(1, 15, 4, 7);
+    LightTiles(13, 15, 1, 7);
+    LightTiles(0, 0, 5, 5);
+  }
+}
+
+void DrawRoomForFade(const Image* picture, const int (&visible)[gridAllocColumns][gridRows], int map) {
+  DrawImage(picture, static_cast<float>(display.originX), static_cast<float>(display.originY));
+  DrawDarknessCells(visible, map);
+}
+}  // namespace
+
+void DoorAndMechanismSteps() {
+  if (flow.currentMap == 30) LinkLevers();
+  ReopenDoors();
+  BreakPassageBlock();
+  CountGuardsAndGuardians();
+  RevealMap125();
+}
+
+void FadeOverlay(int level) {
+  level = std::clamp(level, 0, 100);
+  if (level == 0) return;
+  SetColor(0, 0, 0);
+  SetAlpha(level / 100.0f);
+  if (flow.gameWon == 1)
+    DrawRect(0, 0, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight()));
+  else
+    DrawRect(static_cast<float>(display.originX), static_cast<float>(display.originY), 816, 576);
+  SetAlpha(1.0f);
+}
+
+void Transition(int newMap, int oldMap) {
+  std::string error;
+  auto load = [&](int map) {
+    return LoadImage(ContentPath("maps\\map_" + std::to_string(map) + ".map"), 0, 0, 1, imageFiltered, error);
+  };
+  Image* oldPicture = load(oldMap);
+  Image* newPicture = load(newMap);
+  if (!oldPicture || !newPicture) {
+    FreeImage(oldPicture);
+    FreeImage(newPicture);
+    flow.transitionBusy = 0;
+    return;
+  }
+  WorldTint();
+  for (int i = 0; i <= 50; i++) {
+    Cls();
+    WorldTint();
+    DrawRoomForFade(oldPicture, grids.tileVisiblePrev, oldMap);
+    FadeOverlay(i / 4);
+    Flip();
+  }
+  PlaySound(sounds.sndDoor[3], options.soundVolume, "som");
+  for (int i = 0; i <= 60; i++) {
+    Cls();
+    SetColor(i, i, i);
+    SetAlpha(std::min(1.0f, static_cast<float>(i)));
+    DrawRoomForFade(newPicture, grids.tileVisible, newMap);
+    Flip();
+  }
+  SetAlpha(1.0f);
+  WorldTint();
+  flow.transitionBusy = 0;
+  ResumeChannel(sounds.musicChannel);
+  FreeImage(oldPicture);
+  FreeImage(newPicture);
+}

@@ -7,3 +7,5 @@
 void DoorAndMechanismSteps();
 // The fade from the screen left behind to the new floor.
 void Transition(int newMap, int oldMap);
+// Darkens the play area by level percent (the whole window once Vashek is dead).
+void FadeOverlay(int level);

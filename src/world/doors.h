@@ -1,0 +1,14 @@
+// Opening doors in place and passing through doors, stairs and exits.
+#pragma once
+
+#include <memory>
+
+struct Tdoor;
+
+// Unblocks and lights what the door hides and remembers it open (door may
+// be null: some rooms light up when their guardian is gone).
+void OpenDoor(const std::shared_ptr<Tdoor>& door);
+// Sets mapChangePending when the hero may pass; otherwise says why not.
+void PassDoor(const Tdoor& door);
+// Whole rows of the map light up: used by the loader's own steps too.
+void LightTiles(int x0, int x1, int y0, int y1);
