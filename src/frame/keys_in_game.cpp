@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "state/game_state.h"
+#include "story/quests.h"
 
 static void CloseOverlay(int& panel) {
   panel = 0;
@@ -33,6 +34,7 @@ static void OpenQuestPanel() {
   panels.questsOpen = 1;
   panels.questPage = 1;
   panels.nextArrowAlpha = panels.prevArrowAlpha = 0.4f;
+  CheckQuests();
 }
 
 void KeysInGame() {

@@ -5,6 +5,7 @@
 #include "frame/darkness.h"
 #include "frame/display_mode.h"
 #include "frame/door_frame.h"
+#include "frame/hud_buttons.h"
 #include "frontend/dialogs.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -13,6 +14,8 @@
 #include "state/game_state.h"
 #include "state/utility.h"
 #include "story/game_menu.h"
+#include "story/messages.h"
+#include "story/quests.h"
 #include "world/door.h"
 #include "world/map_loader.h"
 #include "world/mini_map.h"
@@ -155,8 +158,12 @@ void DrawGameOverCaption() {
 
 // The panels over the room, top last. Returns how the play loop goes on.
 PlayExit DrawPanels() {
+  hud.invButtonHover = hud.questButtonHover = 0;
+  if (!panels.gameMenuOpen && !panels.merchantOpen && !panels.miniMapOpen && HeroLevelUpState() < levelUpChoosing)
+    HudButtons();
   SetFont(font20);
   if (HeroDead() && !panels.gameMenuOpen) DrawGameOverCaption();
+  if (panels.questsOpen) QuestPanel();
   if (panels.gameMenuOpen) GameMenu();
   if (panels.newGameConfirmOpen && ConfirmDialog("novo_jogo") == 1) return PlayExit::NewGame;
   if (panels.quitConfirmOpen && QuitDialog() == 1) return PlayExit::Quit;
@@ -169,7 +176,7 @@ PlayExit DrawPanels() {
 // Every action on the map needs a fresh press: a click nobody used is dropped.
 void DiscardUnusedClick() {
   if (panels.overlayOpen) return;
-  if (MouseHit(mouseLeft) || panels.inventoryOpen || panels.quitConfirmOpen || panels.gameMenuOpen ||
+  if (MouseHit(mouseLeft) || hud.invButtonHover || hud.questButtonHover || panels.inventoryOpen || panels.quitConfirmOpen || panels.gameMenuOpen ||
       HeroLevelUpState() >= levelUpChoosing || panels.merchantOpen || panels.questsOpen)
     return;
   FlushMouse();
@@ -220,6 +227,8 @@ PlayExit PlayFrame() {
   ResetDrawState();
   if (!flow.mapChangePending) DrawUnitLayer();
   ResetDrawState();
+  UpdateMessages();
+  ResetDrawState();
   SetColor(255, 255, 255);
   ExitArrows();
   if (panels.miniMapOpen) DrawMiniMapOverlay();
@@ -227,6 +236,10 @@ PlayExit PlayFrame() {
   if (!flow.mapChangePending) {
     exit = DrawPanels();
     if (exit != PlayExit::Stay) return exit;
+    if (!panels.gameMenuOpen && !panels.merchantOpen && !panels.miniMapOpen && !flow.transitionBusy) {
+      SetFont(font18);
+      HudButtonLabels();
+    }
     SetColor(255, 255, 255);
     DrawImage(images[imgMouse], static_cast<float>(MouseX()), static_cast<float>(MouseY()), pointer.cursorFrame);
   }

@@ -5,6 +5,7 @@
 #include "frame/display_mode.h"
 #include "frame/story_text.h"
 #include "frontend/button.h"
+#include "frontend/page_arrow.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -25,29 +26,6 @@ StoryLayout Layout() {
   l.px = display.originX + 416 - l.pw / 2;
   l.py = display.originY + 337 - l.ph / 2;
   return l;
-}
-
-// A page arrow: brightens under the pointer, turns the page when released
-// over it. Returns 1 on the frame it turns.
-int PageArrow(int drawX, int drawY, int boxX, int boxY, float& alpha, int& held, float rotation) {
-  const Image* arrow = images[imgSeta];
-  const int w = static_cast<int>(ImageWidth(arrow) * 0.8f), h = static_cast<int>(ImageHeight(arrow) * 0.8f);
-  int turned = 0;
-  if (PointerOver(boxX, boxY, w, h)) {
-    alpha = alpha + 0.05f > 1.0f ? 1.0f : alpha + 0.05f;
-    turned = PushButton(true, held);
-  } else {
-    held = 0;
-    alpha = alpha - 0.05f < 0.4f ? 0.4f : alpha - 0.05f;
-  }
-  SetAlpha(alpha);
-  SetScale(0.8f, 0.8f);
-  SetRotation(rotation);
-  SetColor(255, 255, 255);
-  DrawImage(arrow, static_cast<float>(drawX), static_cast<float>(drawY));
-  SetRotation(0);
-  SetScale(1, 1);
-  return turned;
 }
 
 void DrawBackdrop() {
@@ -103,9 +81,9 @@ int StoryScreen() {
     SetAlpha(storyFade);
     DrawImage(images[imgBackgroundHistoria], static_cast<float>(l.px), static_cast<float>(l.py));
     if (panels.pageNumber < 5 && PageArrow(l.px + l.pw - 50, l.py + l.ph / 2 - 24, l.px + l.pw - 70,
-                                           l.py + l.ph / 2 - 43, panels.nextArrowAlpha, panels.nextArrowHeld, 0))
+                                           l.py + l.ph / 2 - 43, 0.8f, panels.nextArrowAlpha, panels.nextArrowHeld, 0))
       panels.pageNumber++;
-    if (panels.pageNumber > 1 && PageArrow(l.px + 50, l.py + l.ph / 2 - 24, l.px + 33, l.py + l.ph / 2 - 44,
+    if (panels.pageNumber > 1 && PageArrow(l.px + 50, l.py + l.ph / 2 - 24, l.px + 33, l.py + l.ph / 2 - 44, 0.8f,
                                            panels.prevArrowAlpha, panels.prevArrowHeld, 180))
       panels.pageNumber--;
     DrawPage(l, storyFade);
