@@ -80,11 +80,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path source = argv[1];
-  std::string error;
-  if (!LoadPalette((source / "..").string(), error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
   World world;
   Problems problems;
   ReadWorldTable((source / "world.tsv").string(), world.table, problems);
@@ -93,6 +88,12 @@ int main(int argc, char** argv) {
   for (const std::string& line : problems.Lines()) std::fprintf(stderr, "%s\n", line.c_str());
   if (problems.Failed()) {
     std::fprintf(stderr, "brenmoor-roomc: %d problem(s); no map written\n", problems.Errors());
+    return 1;
+  }
+  // The pictures take their colours from the art's named palette.
+  std::string error;
+  if (!LoadPalette((source / "..").string(), error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
   if (!WriteWorld(world, argv[2])) return 1;
