@@ -16,6 +16,7 @@
 #include "story/game_menu.h"
 #include "story/messages.h"
 #include "story/quests.h"
+#include "units/fires.h"
 #include "world/door.h"
 #include "world/map_loader.h"
 #include "world/mini_map.h"
@@ -227,6 +228,7 @@ PlayExit PlayFrame() {
   ResetDrawState();
   if (!flow.mapChangePending) DrawUnitLayer();
   ResetDrawState();
+  UpdateFires();
   UpdateMessages();
   ResetDrawState();
   SetColor(255, 255, 255);
