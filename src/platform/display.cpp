@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "platform/clock.h"
@@ -16,6 +18,10 @@ static bool CreateWindowAndRenderer(std::string& error);
 
 bool PlatformInit(const PlatformConfig& config, std::string& error) {
   PlatformContext& c = Ctx();
+  // Every room change reads and frees pictures of a few megabytes; kept in
+  // the heap, their memory is reused instead of mapped and faulted in anew.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
   c.headless = config.headless;
   if (c.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -124,7 +124,7 @@ void LoadBackground() {
   flow.mapImage = background = nullptr;
   std::string error;
   background = LoadImage(ContentPath("maps\\map_" + std::to_string(flow.currentMap) + ".map"), 0, 0, 1,
-                         imageMasked | imageFiltered, error);
+                         imageFiltered, error);  // a painted room has nothing to see through
   if (!background) std::fprintf(stderr, "brenmoor: warning: %s; the room is shown without its picture\n", error.c_str());
   flow.mapImage = background;
   GiveMiniMapPicture(flow.currentMap, background);

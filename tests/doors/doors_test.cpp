@@ -1,6 +1,8 @@
 // Doors opening in place, passages with their keys, and the clicks on them.
 #include <gtest/gtest.h>
 
+#include "support/real_items_test_base.h"
+
 #include "frame/door_frame.h"
 #include "items/item_table.h"
 #include "items/item_lookup.h"
@@ -11,22 +13,15 @@
 #include "world/doors.h"
 
 namespace {
-class DoorTest : public ::testing::Test {
+class DoorTest : public RealItemsTest {
  protected:
   void SetUp() override {
-    ResetAllState();
+    RealItemsTest::SetUp();
     ResetGame();
-    StartClock(true);
-    world.itemDefs.Clear();
-    ASSERT_TRUE(LoadItemTableFile(std::string(BRENMOOR_GAME_DIR) + "/itens.dat"));
     progress.player = std::make_shared<Tunit>();
     progress.player->state = unitNormal;
     for (auto& column : grids.tileVisible)
       for (int& cell : column) cell = 0;
-  }
-  void TearDown() override {
-    world.itemDefs.Clear();
-    ResetAllState();
   }
   void Give(int slot, int id, int quantity) {
     auto entry = std::make_shared<tInventario>();

@@ -1,6 +1,8 @@
 // The loader reading small layer pictures built here, one rule at a time.
 #include <gtest/gtest.h>
 
+#include "support/real_items_test_base.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -18,17 +20,14 @@ constexpr uint32_t plainFloor = 0xC8C8C8, lit = 0xC8C8C8, nothing = 0x010203;
 
 uint32_t Rgb(int r, int g, int b) { return static_cast<uint32_t>(r << 16 | g << 8 | b); }
 
-class MapLoaderTest : public ::testing::Test {
+class MapLoaderTest : public RealItemsTest {
  protected:
   PixelMap layers;
 
   void SetUp() override {
-    ResetAllState();
+    RealItemsTest::SetUp();
     ResetGame();  // every map fresh, as in a new game
-    StartClock(true);
     SeedRnd(1);
-    world.itemDefs.Clear();
-    ASSERT_TRUE(LoadItemTableFile(std::string(BRENMOOR_GAME_DIR) + "/itens.dat"));
     progress.player = std::make_shared<Tunit>();
     progress.player->level = 1;
     flow.currentMap = 5;
@@ -42,11 +41,6 @@ class MapLoaderTest : public ::testing::Test {
         Set(2, x, y, nothing);
       }
   }
-  void TearDown() override {
-    world.itemDefs.Clear();
-    ResetAllState();
-  }
-
   void Set(int layer, int x, int y, uint32_t colour) {
     layers.pixels[static_cast<size_t>(y) * 51 + static_cast<size_t>(17 * layer + x)] = colour;
   }

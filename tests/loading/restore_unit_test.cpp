@@ -1,6 +1,8 @@
 // Units written as saved-game lines come back as they were.
 #include <gtest/gtest.h>
 
+#include "support/real_items_test_base.h"
+
 #include "items/item_table.h"
 #include "persistence/unit_line.h"
 #include "platform/clock.h"
@@ -9,18 +11,11 @@
 #include "world/restore_unit.h"
 
 namespace {
-class RestoreUnitTest : public ::testing::Test {
+class RestoreUnitTest : public RealItemsTest {
  protected:
   void SetUp() override {
-    ResetAllState();
-    StartClock(true);
-    world.itemDefs.Clear();
-    ASSERT_TRUE(LoadItemTableFile(std::string(BRENMOOR_GAME_DIR) + "/itens.dat"));
+    RealItemsTest::SetUp();
     flow.currentMap = 23;
-  }
-  void TearDown() override {
-    world.itemDefs.Clear();
-    ResetAllState();
   }
   std::shared_ptr<Tunit> Restored(const std::string& line) {
     world.unitList.Clear();

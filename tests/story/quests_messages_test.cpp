@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/real_items_test_base.h"
+
 #include "items/item_lookup.h"
 #include "items/item_table.h"
 #include "platform/clock.h"
@@ -9,19 +11,12 @@
 #include "world/door.h"
 
 namespace {
-class QuestTest : public ::testing::Test {
+class QuestTest : public RealItemsTest {
  protected:
   void SetUp() override {
-    ResetAllState();
-    StartClock(true);
-    world.itemDefs.Clear();
-    ASSERT_TRUE(LoadItemTableFile(std::string(BRENMOOR_GAME_DIR) + "/itens.dat"));
+    RealItemsTest::SetUp();
     progress.player = std::make_shared<Tunit>();
     options.language = "ENG";
-  }
-  void TearDown() override {
-    world.itemDefs.Clear();
-    ResetAllState();
   }
   void Give(int slot, int id, int quantity = 1) {
     auto entry = std::make_shared<tInventario>();
