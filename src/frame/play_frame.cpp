@@ -17,6 +17,7 @@
 #include "story/messages.h"
 #include "story/quests.h"
 #include "units/fires.h"
+#include "units/progression.h"
 #include "world/door.h"
 #include "world/map_loader.h"
 #include "world/mini_map.h"
@@ -233,6 +234,7 @@ PlayExit PlayFrame() {
   ResetDrawState();
   SetColor(255, 255, 255);
   ExitArrows();
+  DrawStatusBar();
   if (panels.miniMapOpen) DrawMiniMapOverlay();
   PlayExit exit = PlayExit::Stay;
   if (!flow.mapChangePending) {
