@@ -7,6 +7,7 @@
 #include "frame/door_frame.h"
 #include "frame/hud_buttons.h"
 #include "frontend/dialogs.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -16,6 +17,7 @@
 #include "story/game_menu.h"
 #include "story/messages.h"
 #include "story/quests.h"
+#include "units/combat.h"
 #include "units/fires.h"
 #include "units/progression.h"
 #include "world/door.h"
@@ -97,9 +99,23 @@ bool IsFlatKind(int type) {
 
 // The units of the room: shadows, pictures, and the names of the merchant
 // and the save point under the pointer.
+// Hidden chests, the portal and a lever appear slowly once revealed.
+void FadeIn(Tunit& unit) {
+  if (unit.alpha <= 0 || unit.alpha >= 1) return;
+  const int map = flow.currentMap;
+  const bool fades = (unit.type == -104 && (map == 23 || map == 39 || map == 130)) ||
+                     (unit.type == -119 && map == 38) || (unit.type == -109 && map == 80);
+  if (fades) unit.alpha = std::min(1.0f, unit.alpha + 0.05f);
+}
+
 void DrawUnitLayer() {
   world.unitList.Walk([](const std::shared_ptr<Tunit>& unit) {
     if (unit == progress.player || unit->mapNumber != flow.currentMap) return;
+    pointer.hoverKind = hoverNone;
+    if (!UpdateUnit(unit)) return;  // it died
+    DrawHighlightSquare();
+    WorldTint();
+    FadeIn(*unit);
     const int tx = static_cast<int>(std::floor(unit->tileCentreX / tileSize));
     const int ty = static_cast<int>(std::floor(unit->tileCentreY / tileSize));
     if (!OnGrid(tx, ty) || grids.tileVisible[tx][ty] != 1) return;
@@ -107,15 +123,21 @@ void DrawUnitLayer() {
     const float y = static_cast<float>(display.originY) + unit->tileCentreY;
     const bool flat = IsFlatKind(unit->type);
     SetBlend(Blend::Alpha);
-    WorldTint();
     SetAlpha(unit->alpha);
     if (!flat) DrawImage(images[imgSombra], x, y - 3, 1);
+    if (unit->hurt == 1) {  // the hit flash
+      SetBlend(Blend::Light);
+      if (Millisecs() > unit->hurtTime + (unit->type < 1 ? 100 : 500)) unit->hurt = -1;
+    }
+    WorldTint();
     const float dy = !flat ? -6.0f : unit->type == -113 ? -2.0f : 0.0f;
     if (unit->image) DrawImage(unit->image, x, y + dy, unit->animFrame);
+    SetBlend(Blend::Alpha);
     SetAlpha(1.0f);
     const bool pointedAt = tx == pointer.mouseTileX && ty == pointer.mouseTileY && !panels.overlayOpen;
     if (pointedAt && unit->type == unitMerchant) DrawTooltip(Tr("Merchant", "Mercador"));
     if (pointedAt && unit->type == unitSavePoint) DrawTooltip(Tr("Save game", "Salvar jogo"));
+    DrawUnitEnergyBar(*unit);
   });
 }
 

@@ -1,0 +1,235 @@
+#include "units/combat.h"
+
+#include <cmath>
+#include <string>
+
+#include "assets/sounds.h"
+#include "items/inventory.h"
+#include "platform/clock.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/utility.h"
+#include "story/messages.h"
+#include "units/progression.h"
+#include "world/door.h"
+#include "world/doors.h"
+#include "world/occupancy.h"
+
+namespace {
+bool IsMonster(const Tunit& u) { return u.type == unitMelee || u.type == unitRanged; }
+bool HeroDead() { return progress.player && progress.player->state == unitDead; }
+bool FullyVisible(const Tunit& u) { return static_cast<int>(u.alpha) == 1; }
+
+void Animate(Tunit& u, int now) {
+  if (u.type == unitSavePoint) {
+    const int wait = u.animFrame == 0 ? 1000 : 100;
+    if (static_cast<float>(now) > u.frameTime + static_cast<float>(wait)) {
+      u.animFrame = u.animFrame >= 5 ? 0 : u.animFrame + 1;
+      u.frameTime = static_cast<float>(now);
+    }
+  } else if (u.type == -119) {  // the portal swirls from its first frame
+    const int wait = u.animFrame <= u.baseFrame ? 1000 : 100;
+    if (static_cast<float>(now) > u.frameTime + static_cast<float>(wait)) {
+      u.animFrame++;
+      if (u.animFrame - u.baseFrame >= 5) u.animFrame = u.baseFrame;
+      u.frameTime = static_cast<float>(now);
+    }
+  }
+  if (u.type > 0 && u.frameTime + 400 < static_cast<float>(now)) {  // the two-step walk
+    if (u.facing == 1) u.animFrame = u.animFrame == 0 ? 2 : 0;
+    else u.animFrame = u.animFrame == 1 ? 3 : 1;
+    u.frameTime = static_cast<float>(now);
+  }
+}
+
+void Hover(Tunit& u) {
+  if (u.type > 0 && u.type != unitPlayer) {
+    pointer.hoverKind = u.type == unitMerchant ? hoverObject : hoverEnemy;
+    u.hovered = 1;
+  } else {
+    pointer.hoverKind = u.type == unitSavePoint ? hoverSave : hoverObject;
+  }
+  if (!FullyVisible(u) || u.used == 1) pointer.hoverKind = hoverNone;
+}
+
+const Sound* SwingSound() {
+  const auto& weapon = progress.player->inventory[slotWeapon];
+  const int id = weapon && weapon->item ? weapon->item->id : 0;
+  int first = 1, count = 2;  // a plain attack
+  if (id >= 100 && id <= 121 && id != 102) first = 9, count = 3;          // blades
+  else if (id >= 300 && id <= 304) first = 6, count = 3;                  // clubs
+  else if (id >= 305 && id <= 307) first = 12, count = 3;                 // hammers
+  else if (id == 102 || (id >= 122 && id <= 129)) first = 15, count = 3;  // axes
+  return sounds.sndAttack[first + Rand(0, count - 1)];
+}
+
+void ProvokeWitch(Tunit& witch) {
+  if (flow.currentMap != 34 || witch.kind != -29 || witch.state != unitNormal) return;
+  AddMessage(&witch, Tr("HOW DARE YOU ATTACK ME?", "VOCÊ OUSA ME ATACAR?"), "bruxa");
+  AddMessage(&witch, "AH AH AH AH", "bruxa");
+  witch.state = unitProvoked;
+  witch.speed = 1;
+  PlaySound(sounds.sndEffects[12 + Rand(0, 2)], options.soundVolume, "som");
+}
+
+bool WearsVashekBane() {
+  const Tunit& hero = *progress.player;
+  const auto& necklace = hero.inventory[slotNecklace];
+  const auto& ring = hero.inventory[slotRing];
+  // Only his own necklace and ring let a blade reach him.
+  return necklace && necklace->item && necklace->item->id == 705 && ring && ring->item && ring->item->id == 1208;
+}
+
+void MonsterDies(const std::shared_ptr<Tunit>& monster);
+
+void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
+  Tunit& hero = *progress.player;
+  PlaySound(SwingSound(), options.soundVolume, "som");
+  ProvokeWitch(*monster);
+  hero.nextAttackTime = now + 100;
+  const int bonus = EquipmentAttackBonus();
+  const int a = Rand(1, 6) * (hero.attack + hero.attackBuff) + bonus;
+  const int d = Rand(1, 6) * monster->defence;
+  int damage = a > d ? Rand(1, bonus + hero.attack + hero.attackBuff) : 0;
+  if (monster->kind == -24) damage = (a > d && WearsVashekBane() && monster->speed != 0) ? Rand(1, bonus) : 0;
+  if (damage < 1) {
+    PlaySound(sounds.sndEffects[8], options.soundVolume, "som");
+    AddMessage(monster.get(), Tr("miss", "erro"), "hit");
+    monster->hurt = -1;
+    return;
+  }
+  AddMessage(monster.get(), std::to_string(-damage), "hit");
+  monster->energy -= damage;
+  PlaySound(sounds.sndEffects[4], options.soundVolume, "som");
+  if (monster->energy >= 1) {
+    monster->hurt = 1;
+    monster->hurtTime = now;
+  } else {
+    MonsterDies(monster);
+  }
+}
+
+void MapEventsOnDeath(const Tunit& monster) {
+  const int map = flow.currentMap;
+  if (map != 26 && map != 39 && map != 50 && map != 80 && map != 129 && map != 130) return;
+  if (--flow.monstersLeft >= 1) return;
+  auto fadeIn = [&](int type) {
+    for (const auto& unit : world.unitList.items)
+      if (unit && unit->mapNumber == map && unit->type == type) {
+        unit->alpha = 0.05f;
+        if (type == -109) return;  // only the first device
+      }
+  };
+  if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->frame = 4; });
+  if (map == 39) fadeIn(-104);
+  if (map == 80) fadeIn(-109);
+  if (map == 130 && monster.kind == -24) {
+    PlaySound(sounds.music[9], options.musicVolume, "musica");
+    fadeIn(-104);
+  }
+}
+
+void MonsterDies(const std::shared_ptr<Tunit>& monster) {
+  pointer.pickupGuardTime = Millisecs();
+  MapEventsOnDeath(*monster);
+  const int row = std::abs(monster->kind);
+  if (row < 40) PlaySound(sounds.sndDeath[row][Rand(0, 2)], options.soundVolume, "som");
+  if (!HeroDead()) {
+    AddMessage(monster.get(), std::to_string(monster->xp) + "xp", "xp");
+    progress.player->xp += monster->xp;
+    EarnLevelIfDue();
+  }
+  if (monster->kind == -24) flow.gameWon = 1;
+  monster->carriedItem.reset();  // the loot on the ground arrives with the drops
+  PlaceInOccupancy(monster, true);
+  if (flow.currentMap == 34 && monster->kind == -29) OpenDoor(nullptr);
+  world.unitList.Remove(monster.get());
+}
+
+// The hero's armour, with a penalty for each bare armour, trousers or boots slot.
+int PlayerBlock() {
+  const Tunit& hero = *progress.player;
+  return EquipmentDefenceBonus() + Rand(1, 6) * (hero.defence + hero.defenceBuff);
+}
+
+void HurtPlayer(int damage, int now) {
+  Tunit& hero = *progress.player;
+  if (damage < 1) {
+    PlaySound(sounds.sndEffects[8], options.soundVolume, "som");
+    hero.hurt = -1;
+    return;
+  }
+  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
+  hero.energy -= damage;
+  hero.hurt = 1;
+  hero.hurtTime = now;
+  hero.hurtFlash = 1.0f;
+  hero.shakeY = Rand(0, 5);
+  hero.shakeX = Rand(0, 5);
+  if (hero.energy < 1) PlayerDeath();
+}
+
+void MeleeBlow(Tunit& u, int now) {
+  if (now <= u.nextAttackTime) return;
+  PlaySound(sounds.sndAttack[Rand(1, 2)], options.soundVolume, "som");
+  u.nextAttackTime = now + Rand(900, 1200);
+  const int a = Rand(1, 6) * u.attack;
+  const int d = PlayerBlock();
+  HurtPlayer(a > d ? Rand(1, u.attack) : 0, now);
+}
+
+void MonsterTurn(Tunit& u, int now) {
+  const Tunit& hero = *progress.player;
+  if (hero.state == unitDead || flow.mapChangePending || u.alpha != 1.0f || hero.energy <= 0) return;
+  if (Rand(1, 100) >= 81) return;
+  if (u.kind == -24 && u.speed > 0) u.type = Rand(1, 100) < 51 ? unitMelee : unitRanged;
+  const bool waitingWitch = flow.currentMap == 34 && u.kind == -29 && u.state == unitNormal;
+  if (u.type == unitMelee && !waitingWitch && !(u.kind == -24 && u.speed == 0)) MeleeBlow(u, now);
+}
+}  // namespace
+
+void PlayerDeath() {
+  panels.overlayOpen = panels.gameMenuOpen = 1;
+  panels.inventoryOpen = panels.merchantOpen = panels.miniMapOpen = 0;
+  panels.helpOpen = panels.creditsOpen = panels.questsOpen = 0;
+  progress.player->state = unitDead;
+  PlaySound(sounds.music[3], options.musicVolume, "musica");
+}
+
+bool UpdateUnit(const std::shared_ptr<Tunit>& unit) {
+  if (flow.transitionBusy || flow.mapChangePending || panels.overlayOpen) return true;
+  Tunit& u = *unit;
+  u.hovered = 0;
+  if (u.mapNumber != flow.currentMap || !progress.player) return true;
+  const int now = Millisecs();
+  Animate(u, now);
+  const int tx = static_cast<int>(std::floor(u.tileCentreX / tileSize));
+  const int ty = static_cast<int>(std::floor(u.tileCentreY / tileSize));
+  if (tx < 0 || tx >= gridColumns || ty < 0 || ty >= gridRows || grids.tileVisible[tx][ty] != 1) return true;
+  const bool pointed = tx == pointer.mouseTileX && ty == pointer.mouseTileY;
+  if (pointed) Hover(u);
+  if (pointed && !HeroDead() && FullyVisible(u) && MouseHit(mouseLeft)) {
+    if (IsMonster(u) && now > progress.player->nextAttackTime) {
+      PlayerAttack(unit, now);
+      if (unit->energy < 1) return false;
+    }
+    // Clicks on containers, levers and the rest arrive with the map objects' rules.
+  }
+  MonsterTurn(u, now);
+  return true;
+}
+
+void DrawUnitEnergyBar(const Tunit& unit) {
+  if (HeroDead() || panels.overlayOpen || unit.kind >= 0 || unit.hovered != 1) return;
+  const float x = static_cast<float>(display.originX) + unit.tileCentreX;
+  const float y = static_cast<float>(display.originY) + unit.tileCentreY;
+  const bool bottomRow = static_cast<int>(unit.tileCentreY / tileSize) == gridRows - 1;
+  const float top = bottomRow ? y - 32 : y + 25;
+  SetColor(155, 155, 155);
+  DrawRect(x - 15, top, 30, 7);
+  SetColor(155, 0, 0);
+  DrawRect(x - 14, top + 1, static_cast<float>(unit.energy) * unit.barScale, 5);
+  SetColor(255, 255, 255);
+}

@@ -1,0 +1,98 @@
+// The hero's blows and the monsters' answers, on one tile of a lit room.
+#include <gtest/gtest.h>
+
+#include "platform/input.h"
+#include "state/random.h"
+#include "support/real_items_test_base.h"
+#include "units/combat.h"
+
+namespace {
+class CombatTest : public RealItemsTest {
+ protected:
+  std::shared_ptr<Tunit> monster;
+
+  void SetUp() override {
+    RealItemsTest::SetUp();
+    SeedRnd(3);
+    flow.currentMap = 5;
+    for (auto& column : grids.tileVisible)
+      for (int& cell : column) cell = 1;
+    progress.player = std::make_shared<Tunit>();
+    Tunit& hero = *progress.player;
+    hero.state = unitNormal;
+    hero.attack = 5;
+    hero.defence = 100;  // nothing gets through
+    hero.energy = hero.maxEnergy = 50;
+    monster = std::make_shared<Tunit>();
+    monster->type = unitMelee;
+    monster->kind = -15;
+    monster->mapNumber = 5;
+    monster->tileCentreX = 4 * 48 + 24;
+    monster->tileCentreY = 3 * 48 + 24;
+    monster->alpha = 1.0f;
+    monster->xp = 10;
+    monster->attack = 1;
+    world.unitList.Add(monster);
+    pointer.mouseTileX = 4;
+    pointer.mouseTileY = 3;
+  }
+  void Click() {
+    FlushMouse();
+    InjectMouseButton(mouseLeft, true);
+    InjectMouseButton(mouseLeft, false);
+  }
+};
+
+TEST_F(CombatTest, AKillGivesItsExperienceAndRemovesTheMonster) {
+  monster->energy = 1;
+  monster->defence = 0;  // every blow lands
+  progress.player->nextAttackTime = -1;
+  Click();
+  EXPECT_FALSE(UpdateUnit(monster));
+  EXPECT_EQ(world.unitList.Count(), 0u);
+  EXPECT_EQ(progress.player->xp, 10);
+  EXPECT_GT(pointer.pickupGuardTime, -1);
+}
+
+TEST_F(CombatTest, TheHeroStrikesOnlyOnAFreshClickAndAfterHisPause) {
+  monster->energy = 1000;
+  monster->defence = 0;
+  StartClock(true);
+  progress.player->nextAttackTime = -1;
+  Click();
+  UpdateUnit(monster);
+  const int afterOne = monster->energy;
+  EXPECT_LT(afterOne, 1000);
+  UpdateUnit(monster);  // no new press: no blow
+  EXPECT_EQ(monster->energy, afterOne);
+  EXPECT_EQ(monster->hurt, 1);
+}
+
+TEST_F(CombatTest, VashekCannotBeHurtWithoutHisNecklaceAndRing) {
+  monster->kind = -24;
+  monster->energy = 70;
+  monster->defence = 0;
+  monster->speed = 1;
+  for (int i = 0; i < 10; i++) {
+    progress.player->nextAttackTime = -1000;
+    Click();
+    UpdateUnit(monster);
+  }
+  EXPECT_EQ(monster->energy, 70);
+}
+
+TEST_F(CombatTest, AMonsterAnswersAndCanKillTheHero) {
+  monster->energy = 10;
+  monster->attack = 50;
+  progress.player->defence = 0;
+  progress.player->energy = 1;
+  for (int i = 0; i < 500 && progress.player->state != unitDead; i++) {
+    AdvanceVirtualClock();
+    monster->nextAttackTime = -1;
+    UpdateUnit(monster);
+  }
+  EXPECT_EQ(progress.player->state, unitDead);
+  EXPECT_EQ(panels.gameMenuOpen, 1);
+  EXPECT_EQ(panels.overlayOpen, 1);
+}
+}  // namespace
