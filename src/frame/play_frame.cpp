@@ -6,6 +6,7 @@
 #include "frame/display_mode.h"
 #include "frame/door_frame.h"
 #include "frame/hud_buttons.h"
+#include "frame/quick_keys.h"
 #include "frontend/dialogs.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -71,6 +72,7 @@ void MapInteraction() {
   });
   DrawDarknessCover();
   KeysInGame();
+  if (!HeroDead()) TimedEffects();
 }
 
 void DrawHighlightSquare() {
@@ -186,6 +188,8 @@ PlayExit DrawPanels() {
   if (!panels.gameMenuOpen && !panels.merchantOpen && !panels.miniMapOpen && HeroLevelUpState() < levelUpChoosing)
     HudButtons();
   SetFont(font20);
+  QuickUseKeys();
+  if (HeroLevelUpState() == levelUpChoosing) LevelUpChoice();
   if (HeroDead() && !panels.gameMenuOpen) DrawGameOverCaption();
   if (panels.questsOpen) QuestPanel();
   if (panels.gameMenuOpen) GameMenu();
@@ -210,6 +214,7 @@ void DiscardUnusedClick() {
 void StartPlayFrame() {
   hoverAlpha = 1.0f;
   hoverStep = -0.1f;
+  StartLevelUpChoice();
 }
 
 void DrawTooltip(const std::string& text) {
@@ -265,6 +270,10 @@ PlayExit PlayFrame() {
     if (!panels.gameMenuOpen && !panels.merchantOpen && !panels.miniMapOpen && !flow.transitionBusy) {
       SetFont(font18);
       HudButtonLabels();
+    }
+    if (!panels.overlayOpen) {
+      SetFont(font20);
+      ElixirTimers();
     }
     SetColor(255, 255, 255);
     DrawImage(images[imgMouse], static_cast<float>(MouseX()), static_cast<float>(MouseY()), pointer.cursorFrame);
