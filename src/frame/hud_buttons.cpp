@@ -2,6 +2,7 @@
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
+#include "frontend/tooltip.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
@@ -58,16 +59,12 @@ void Button(int x, int y, int frame, int& hover, int& held, bool panelOpen, void
   SetBlend(Blend::Alpha);
 }
 
+// The button's name beside the pointer: left for the inventory, right for the quests.
 void Label(const std::string& text, bool leftOfPointer) {
-  const int w = TextWidth(text), h = TextHeight(text), mx = MouseX(), my = MouseY();
-  const int outer = leftOfPointer ? mx - w - 10 : mx + 30, inner = leftOfPointer ? mx - w - 9 : mx + 31;
-  const int textX = leftOfPointer ? mx - w - 5 : mx + 36;
-  SetColor(63, 72, 204);
-  DrawRect(static_cast<float>(outer), static_cast<float>(my - 7), static_cast<float>(w + 11), static_cast<float>(h + 5));
-  SetColor(112, 146, 190);
-  DrawRect(static_cast<float>(inner), static_cast<float>(my - 6), static_cast<float>(w + 9), static_cast<float>(h + 3));
-  SetColor(255, 255, 255);
-  DrawText(text, static_cast<float>(textX), static_cast<float>(my - 3));
+  if (leftOfPointer)
+    DrawLabelBox(text, MouseX() - TextWidth(text) - 10, MouseY() - 7);
+  else
+    DrawLabelBox(text, MouseX() + 30, MouseY() - 7, 6);
 }
 }  // namespace
 

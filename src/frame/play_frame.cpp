@@ -8,6 +8,7 @@
 #include "frame/hud_buttons.h"
 #include "frame/quick_keys.h"
 #include "frontend/dialogs.h"
+#include "frontend/tooltip.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -196,7 +197,7 @@ PlayExit DrawPanels() {
   if (panels.newGameConfirmOpen && ConfirmDialog("novo_jogo") == 1) return PlayExit::NewGame;
   if (panels.quitConfirmOpen && QuitDialog() == 1) return PlayExit::Quit;
   if (flow.currentMap == 1 && pointer.mouseTileX == 16 && pointer.mouseTileY == 5)
-    DrawTooltip(Tr("To Vashek's castle", "Para o castelo do Vashek"));
+    DrawTooltip(Tr("To Vashek's castle", "Para o castelo do Vashek"), 10);
   ResetDrawState();
   return PlayExit::Stay;
 }
@@ -217,17 +218,6 @@ void StartPlayFrame() {
   StartLevelUpChoice();
 }
 
-void DrawTooltip(const std::string& text) {
-  SetFont(font20);
-  const int w = TextWidth(text), h = TextHeight(text);
-  const int mx = MouseX(), my = MouseY();
-  SetColor(63, 72, 204);
-  DrawRect(static_cast<float>(mx - w - 10), static_cast<float>(my - 1), static_cast<float>(w + 11), static_cast<float>(h + 5));
-  SetColor(112, 146, 190);
-  DrawRect(static_cast<float>(mx - w - 9), static_cast<float>(my), static_cast<float>(w + 9), static_cast<float>(h + 3));
-  SetColor(255, 255, 255);
-  DrawText(text, static_cast<float>(mx - w - 5), static_cast<float>(my + 3));
-}
 
 PlayExit PlayFrame() {
   ToggleDisplayMode();

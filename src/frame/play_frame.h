@@ -11,5 +11,3 @@ void StartPlayFrame();
 PlayExit PlayFrame();
 // The play screen's keys: Escape, Tab, I and Q open and close the panels.
 void KeysInGame();
-// The boxed label left of the pointer used for hover texts.
-void DrawTooltip(const std::string& text);

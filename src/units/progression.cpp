@@ -5,6 +5,7 @@
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
+#include "frontend/tooltip.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -90,17 +91,6 @@ void OpenLevelUpChoice(Tunit& hero) {
   FlushKeys();
 }
 
-void LevelUpTooltip() {
-  const std::string text = Tr("Level Up (F1)", "Subir Nível (F1)");
-  SetFont(font20);
-  const int w = TextWidth(text), h = TextHeight(text), mx = MouseX(), my = MouseY();
-  SetColor(63, 72, 204);
-  DrawRect(static_cast<float>(mx - w - 10), static_cast<float>(my - 1), static_cast<float>(w + 11), static_cast<float>(h + 5));
-  SetColor(112, 146, 190);
-  DrawRect(static_cast<float>(mx - w - 9), static_cast<float>(my), static_cast<float>(w + 9), static_cast<float>(h + 3));
-  SetColor(255, 255, 255);
-  DrawText(text, static_cast<float>(mx - w - 5), static_cast<float>(my + 3));
-}
 
 // A level waits: its icon blinks and the hero may spend it.
 void LevelWaiting(Tunit& hero) {
@@ -117,7 +107,7 @@ void LevelWaiting(Tunit& hero) {
   }
   if (RectsOverlap(display.originX + 782, display.originY + 576, 36, 36, MouseX(), MouseY(), 1, 1)) {
     pointer.cursorFrame = cursorPlain;
-    LevelUpTooltip();
+    DrawTooltip(Tr("Level Up (F1)", "Subir Nível (F1)"));
     if (MouseDown(mouseLeft)) {
       pointer.cursorFrame = cursorPressed;
       PlaySound(sounds.sndEffects[sndClick], options.soundVolume, "som");
