@@ -12,7 +12,10 @@
 #include "state/random.h"
 #include "state/utility.h"
 #include "story/messages.h"
+#include "units/effects.h"
+#include "units/loot.h"
 #include "units/progression.h"
+#include "units/projectiles.h"
 #include "world/door.h"
 #include "world/doors.h"
 #include "world/occupancy.h"
@@ -100,6 +103,7 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
     monster->hurt = -1;
     return;
   }
+  SpawnParticles(monster->tileCentreX, monster->tileCentreY, damage * 4, monster.get(), "");
   AddMessage(monster.get(), std::to_string(-damage), "hit");
   monster->energy -= damage;
   PlaySound(sounds.sndEffects[4], options.soundVolume, "som");
@@ -131,6 +135,17 @@ void MapEventsOnDeath(const Tunit& monster) {
   }
 }
 
+void DropLoot(Tunit& monster) {
+  if (!monster.carriedItem) {
+    DropMonsterLoot(monster);
+    return;
+  }
+  if (monster.kind == -33 && flow.currentMap >= 121 && flow.currentMap <= 128)
+    AddMessage(&monster, Tr("MY PRECIOUS!!", "MEU PRECIOSO!!"), "xp");
+  DropItem(monster.tileCentreX, monster.tileCentreY, monster.carriedItem->number, 1);
+  monster.carriedItem.reset();
+}
+
 void MonsterDies(const std::shared_ptr<Tunit>& monster) {
   pointer.pickupGuardTime = Millisecs();
   MapEventsOnDeath(*monster);
@@ -141,8 +156,11 @@ void MonsterDies(const std::shared_ptr<Tunit>& monster) {
     progress.player->xp += monster->xp;
     EarnLevelIfDue();
   }
-  if (monster->kind == -24) flow.gameWon = 1;
-  monster->carriedItem.reset();  // the loot on the ground arrives with the drops
+  AddDeathFx(monster->tileCentreX + static_cast<float>(display.originX),
+             monster->tileCentreY + static_cast<float>(display.originY));
+  AddRemains(monster->tileCentreX, monster->tileCentreY, *monster);
+  if (monster->kind == -24) flow.gameWon = 1;  // Vashek leaves no loot
+  else DropLoot(*monster);
   PlaceInOccupancy(monster, true);
   if (flow.currentMap == 34 && monster->kind == -29) OpenDoor(nullptr);
   world.unitList.Remove(monster.get());
@@ -154,41 +172,75 @@ int PlayerBlock() {
   return EquipmentDefenceBonus() + Rand(1, 6) * (hero.defence + hero.defenceBuff);
 }
 
-void HurtPlayer(int damage, int now) {
-  Tunit& hero = *progress.player;
-  if (damage < 1) {
-    PlaySound(sounds.sndEffects[8], options.soundVolume, "som");
-    hero.hurt = -1;
-    return;
-  }
-  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
-  hero.energy -= damage;
-  hero.hurt = 1;
-  hero.hurtTime = now;
-  hero.hurtFlash = 1.0f;
-  hero.shakeY = Rand(0, 5);
-  hero.shakeX = Rand(0, 5);
-  if (hero.energy < 1) PlayerDeath();
-}
+float ScreenX(const Tunit& u) { return u.tileCentreX + static_cast<float>(display.originX); }
+float ScreenY(const Tunit& u) { return u.tileCentreY + static_cast<float>(display.originY); }
 
 void MeleeBlow(Tunit& u, int now) {
   if (now <= u.nextAttackTime) return;
   PlaySound(sounds.sndAttack[Rand(1, 2)], options.soundVolume, "som");
+  AddSwing(ScreenX(u), ScreenY(u));
   u.nextAttackTime = now + Rand(900, 1200);
-  const int a = Rand(1, 6) * u.attack;
-  const int d = PlayerBlock();
-  HurtPlayer(a > d ? Rand(1, u.attack) : 0, now);
+  const int damage = MonsterBlowDamage(u.attack);
+  if (damage < 1) {
+    PlaySound(sounds.sndEffects[8], options.soundVolume, "som");
+    progress.player->hurt = -1;
+    return;
+  }
+  WoundPlayer(damage, ScreenX(u), ScreenY(u));
 }
 
-void MonsterTurn(Tunit& u, int now) {
+const Sound* ShotSound(int kind) {
+  if (kind == -19 || kind == -34) return sounds.sndAttack[4];  // bowstring
+  if (kind == -23) return sounds.sndAttack[18];
+  if (kind == -20 || kind == -31) return sounds.sndAttack[19];
+  if (kind == -17 || kind == -24) return sounds.sndAttack[20];
+  return nullptr;
+}
+
+void RangedShot(const std::shared_ptr<Tunit>& unit, int now) {
+  Tunit& u = *unit;
+  if (now <= u.nextAttackTime) return;
+  PlaySound(ShotSound(u.kind), options.soundVolume, "som");
+  u.nextAttackTime = now + Rand(1400, 1800);
+  // Shots land near the hero's hand, the goblin archer's more widely.
+  const bool wild = u.kind == -19;
+  const int dx = wild ? Rand(-5, 5) : Rand(-2, 1);
+  const int dy = wild ? Rand(-5, 5) : Rand(-2, 1);
+  Shoot(ScreenX(u), ScreenY(u), ScreenX(u) + static_cast<float>(dx * tileSize),
+        ScreenY(u) + static_cast<float>(dy * tileSize), unit);
+}
+
+void MonsterTurn(const std::shared_ptr<Tunit>& unit, int now) {
+  Tunit& u = *unit;
   const Tunit& hero = *progress.player;
   if (hero.state == unitDead || flow.mapChangePending || u.alpha != 1.0f || hero.energy <= 0) return;
   if (Rand(1, 100) >= 81) return;
   if (u.kind == -24 && u.speed > 0) u.type = Rand(1, 100) < 51 ? unitMelee : unitRanged;
   const bool waitingWitch = flow.currentMap == 34 && u.kind == -29 && u.state == unitNormal;
-  if (u.type == unitMelee && !waitingWitch && !(u.kind == -24 && u.speed == 0)) MeleeBlow(u, now);
+  if (waitingWitch || (u.kind == -24 && u.speed == 0)) return;  // Vashek still speaking
+  if (u.type == unitMelee) MeleeBlow(u, now);
+  else if (u.type == unitRanged) RangedShot(unit, now);
 }
 }  // namespace
+
+int MonsterBlowDamage(int attack) {
+  const int a = Rand(1, 6) * attack;
+  const int d = PlayerBlock();
+  return a > d ? Rand(1, attack) : 0;
+}
+
+void WoundPlayer(int damage, float splashX, float splashY) {
+  Tunit& hero = *progress.player;
+  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
+  hero.energy -= damage;
+  AddBloodSplash(splashX, splashY);
+  hero.hurt = 1;
+  hero.hurtTime = Millisecs();
+  hero.hurtFlash = 1.0f;
+  hero.shakeY = Rand(0, 5);
+  hero.shakeX = Rand(0, 5);
+  if (hero.energy < 1) PlayerDeath();
+}
 
 void PlayerDeath() {
   panels.overlayOpen = panels.gameMenuOpen = 1;
@@ -217,7 +269,7 @@ bool UpdateUnit(const std::shared_ptr<Tunit>& unit) {
     }
     // Clicks on containers, levers and the rest arrive with the map objects' rules.
   }
-  MonsterTurn(u, now);
+  MonsterTurn(unit, now);
   return true;
 }
 
