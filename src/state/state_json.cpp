@@ -2,6 +2,8 @@
 
 #include "platform/display.h"
 #include "state/game_state.h"
+#include "items/item.h"
+#include "units/loot.h"
 #include "world/door.h"
 
 static nlohmann::json PlayerJson(const Tunit* hero) {
@@ -66,6 +68,20 @@ static nlohmann::json DoorsJson() {
   return doors;
 }
 
+// Loot lying on the ground, anywhere in the world.
+static nlohmann::json LootJson() {
+  nlohmann::json coins = nlohmann::json::array(), items = nlohmann::json::array();
+  world.coinList.Walk([&](const std::shared_ptr<Tcoin>& c) {
+    coins.push_back({{"map", c->mapNumber}, {"sub", c->mapSub}, {"tileX", static_cast<int>(c->x) / tileSize},
+                     {"tileY", static_cast<int>(c->y) / tileSize}});
+  });
+  world.groundItemList.Walk([&](const std::shared_ptr<TgroundItem>& g) {
+    items.push_back({{"map", g->mapNumber}, {"sub", g->mapSub}, {"tileX", g->x / tileSize}, {"tileY", g->y / tileSize},
+                     {"id", g->item ? g->item->id : 0}, {"quantity", g->quantity}});
+  });
+  return {{"coins", coins}, {"groundItems", items}};
+}
+
 // A screen grid as 12 rows of 17 characters, '0' or '1'.
 static nlohmann::json GridJson(const int (&grid)[gridAllocColumns][gridRows]) {
   nlohmann::json rows = nlohmann::json::array();
@@ -120,6 +136,7 @@ nlohmann::json GameStateJson() {
   j["unitCount"] = world.unitList.Count();
   j["units"] = UnitsJson();
   j["doors"] = DoorsJson();
+  j.update(LootJson());  // "coins" and "groundItems"
   j["tileVisible"] = GridJson(grids.tileVisible);
   j["blockGrid"] = GridJson(grids.blockGrid);
   j["mapFresh"] = flow.currentMap >= 0 && flow.currentMap < mapCounterMaps ? maps.mapFresh[flow.currentMap] : 0;
