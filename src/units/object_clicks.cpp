@@ -1,0 +1,396 @@
+#include "units/object_clicks.h"
+
+#include <cmath>
+
+#include "assets/asset_bank.h"
+#include "assets/sounds.h"
+#include "items/bag.h"
+#include "platform/clock.h"
+#include "platform/image.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/utility.h"
+#include "story/messages.h"
+#include "story/quests.h"
+#include "units/combat.h"
+#include "units/create_unit.h"
+#include "units/effects.h"
+#include "units/loot.h"
+#include "world/door.h"
+#include "world/doors.h"
+#include "world/occupancy.h"
+
+namespace {
+constexpr int chestOpens = 0, clickSound = 2, lockedSound = 9, stoneBreaks = 10, stonesRoll = 11;
+
+void Sound(int entry) { PlaySound(sounds.sndEffects[entry], options.soundVolume, "som"); }
+void DistantDoor() { Sound(15 + Rand(0, 1)); }
+void Heard(const std::string& english, const std::string& portuguese) {
+  AddMessage(nullptr, Tr(english, portuguese), "f23");
+}
+
+int Column(const Tunit& u) { return static_cast<int>(std::floor(u.tileCentreX / tileSize)); }
+int Row(const Tunit& u) { return static_cast<int>(std::floor(u.tileCentreY / tileSize)); }
+
+bool IsBlock(int type) { return type == -118 || type == -120 || type == -121; }
+// Walls that open a passage once broken (the second kind only on map 67).
+bool PassageBlock(int type) { return type == -118 || type == -121 || (type == -120 && flow.currentMap == 67); }
+
+struct LootPoint {
+  float x, y;
+};
+
+LootPoint LootPointOf(const Tunit& u) {
+  std::string tile = flow.currentMap == 130 && u.type == -103 ? "14|7" : FreeNeighbour(Column(u), Row(u));
+  if (tile.empty()) tile = std::to_string(Column(u)) + "|" + std::to_string(Row(u));  // stays on its own tile
+  return {static_cast<float>(ToInt(SplitField(tile, "|", 1)) * tileSize + 24),
+          static_cast<float>(ToInt(SplitField(tile, "|", 2)) * tileSize + 24)};
+}
+
+void ContainerLoot(LootPoint at, bool rack, int r = 0) {
+  if (r == 0) r = Rand(1, 20);
+  if (r <= 5) SpillCoins(at.x, at.y);
+  else if (r >= (rack ? 13 : 14) && r <= 16) DropItem(at.x, at.y, -1, 1);
+}
+
+// The object's own item when it has one, else what containers give.
+void ItemOrLoot(Tunit& u, LootPoint at, int r = 0) {
+  if (u.carriedItem) {
+    DropItem(at.x, at.y, u.carriedItem->number, 1);
+    u.carriedItem.reset();
+  } else {
+    ContainerLoot(at, u.type == -116, r);
+  }
+}
+
+void Levers(Tunit& device) {
+  const int map = flow.currentMap;
+  Sound(clickSound);
+  if (map == 23 || map == 50) {
+    std::string& input = map == 23 ? flags.leverInput23 : flags.leverInput50;
+    const std::string& code = map == 23 ? flags.leverCode23 : flags.leverCode50;
+    device.animFrame += 1;
+    device.used = 1;
+    input += "|" + std::to_string(device.type);
+    if (input == code) {
+      if (map == 23) {
+        for (const auto& u : world.unitList.items)
+          if (u && u->mapNumber == 23 && u->type == -104) u->alpha = 0.05f;
+      } else {
+        flags.mechanismFlag47 = 1;
+        DistantDoor();
+        Heard("You heard a mechanism!", "Você ouve um mecanismo!");
+      }
+    } else if (static_cast<int>(input.size()) >= (map == 23 ? 20 : 15)) {
+      Heard("Nothing happens!", "Nada acontece!");
+      input.clear();
+      if (map == 50) flags.mechanismFlag47 = 0;
+      for (const auto& u : world.unitList.items)  // every lever flips back
+        if (u && u->mapNumber == map && (u->type == -108 || u->type == -109)) {
+          u->animFrame -= 1;
+          u->used = 0;
+        }
+    }
+    return;
+  }
+  int* flag = map == 60 ? &flags.mechanismFlag58 : map == 80 ? &flags.mechanismFlag78
+            : map == 98 ? &flags.mechanismFlag97 : map == 104 ? &flags.mechanismFlag111
+            : (map == flags.map103Pick && map != 0) ? &flags.mechanismFlag104 : nullptr;
+  if (flag) {
+    *flag = 1;
+    DistantDoor();
+    device.animFrame += 1;
+    device.used = 1;
+    Heard("You heard a mechanism!", "Você ouve um mecanismo!");
+  } else if (map == 105 || map == 109 || map == 110) {
+    Heard("Nothing happens!", "Nada acontece!");
+    device.animFrame += 1;
+    device.used = 1;
+  }
+}
+
+void GemLocks(const std::shared_ptr<Tunit>& object) {
+  if (flow.currentMap == 30) {
+    world.doorList.Walk([&](const std::shared_ptr<Tdoor>& door) {
+      if (door->linkedUnit.lock() != object) return;
+      if (BagHolds(74)) {
+        object->used = 1;
+        object->animFrame = 3;
+        door->frame = 3;
+        door->linkedUnit.reset();
+        TakeFromBag(74, 1);
+        Heard("You heard a door open!", "Você ouve uma porta abrir!");
+        DistantDoor();
+      } else {
+        AddQuest("Find a blue diamond", "Encontre um diamante azul", 74);
+        AddMessage(object.get(), Tr("You must find a blue diamond.", "Você deve achar um diamante azul."), "hit1");
+      }
+    });
+  } else if (flow.currentMap == 89) {
+    if (BagHolds(72)) {
+      object->used = 1;
+      object->animFrame = 3;
+      flags.mechanismFlag89 = 1;
+      TakeFromBag(72, 1);
+      Heard("You heard a door open!", "Você ouve uma porta abrir!");
+      DistantDoor();
+    } else {
+      AddQuest("Find a yellow gem", "Encontre uma gema amarela", 72);
+      AddMessage(object.get(), Tr("You must find a yellow gem.", "Você deve achar uma gema amarela."), "hit1");
+    }
+  }
+}
+
+void Blocks(Tunit& block) {
+  block.used = 1;
+  if (block.animFrame > 2) {
+    if (!PassageBlock(block.type)) return;
+    flow.previousMap = flow.currentMap;
+    flow.currentMap = block.destMap;
+    flow.currentSub = block.destSub;
+    flow.mapChangePending = 1;
+    return;
+  }
+  SpawnParticles(block.tileCentreX, block.tileCentreY, Rand(15, 20), &block, "");
+  block.animFrame += 1;
+  Sound(stoneBreaks);
+  if (block.animFrame == 3) {
+    Sound(stonesRoll);
+    if (block.type == -120) OpenDoor(nullptr);
+  }
+  AddPuff(block.tileCentreX, block.tileCentreY, -1);
+}
+
+bool BreakVase(const std::shared_ptr<Tunit>& vase) {
+  vase->animFrame += 1;
+  vase->hurt = 1;
+  vase->hurtTime = Millisecs();
+  PlaySound(sounds.sndAttack[Rand(1, 2)], options.soundVolume, "som");
+  if (vase->animFrame < 3) return true;
+  grids.blockGrid[Column(*vase)][Row(*vase)] = 0;
+  PlaceInOccupancy(vase, true);
+  AddPuff(vase->tileCentreX, vase->tileCentreY, 0);  // spills its loot as it fades
+  world.unitList.Remove(vase.get());
+  return false;
+}
+
+bool CanOpen(const Tunit& u) {
+  switch (u.type) {
+    case -105: return u.animFrame == 0 || u.animFrame == 3;
+    case -110: return u.animFrame < 5;
+    case -111: return u.animFrame < 2;
+    case -113: case -114: case -116: return u.animFrame == 0 || u.animFrame == 2;
+    case -119: return true;
+    default: return u.animFrame == 0;
+  }
+}
+
+int OpenedFrame(const Tunit& u) {
+  const int map = flow.currentMap;
+  switch (u.type) {
+    case -110: return 5;
+    case -111: return 2;
+    case -112: return 1;
+    case -113: case -114: case -116: return u.animFrame + 1;
+    case -115: return Rand(1, 2);
+    case -106: case -107: return 1;
+    case -105: return u.animFrame == 3 ? 4 : 1;
+    case -104: {
+      int frame = Rand(1, 3);
+      if (u.carriedItem) frame = 3;
+      if (!u.carriedItem && (map == 23 || map == 63 || map == 85 || map == 233)) frame = 1;
+      if (map == 130) frame = 1;
+      return frame;
+    }
+    case -103: {
+      int frame = Rand(1, 2);
+      if (u.carriedItem) frame = 1;
+      if (map == 71 || map == 80 || map == 107 || map > 119) frame = 2;
+      if (map == 126) frame = 1;
+      return frame;
+    }
+    default: return u.animFrame;
+  }
+}
+
+void Portal(const Tunit& portal) {
+  const int map = flow.currentMap, sub = flow.currentSub;
+  flow.previousMap = map;
+  int toMap = map, toSub = sub;
+  if (portal.animFrame == 0) {
+    if (map == 38) toMap = 31, toSub = 2;
+    else if (map == 31) sub == 2 ? (toSub = 3) : (toMap = 39, toSub = 0);
+    else if (map == 60) toMap = 52, toSub = 2;
+  } else {
+    if (map == 31) sub == 2 ? (toMap = 38, toSub = 0) : (toSub = 2);
+    else if (map == 52) toMap = 60, toSub = 0;
+  }
+  flow.currentMap = toMap;
+  flow.currentSub = toSub;
+  flow.mapChangePending = 1;
+}
+
+int CoinsInChest() {
+  switch (flow.currentMap) {
+    case 130: return Rand(80, 100);
+    case 85: return 75;
+    case 63: return 50;
+    case 23: return 25;
+    default: return Rand(1, Rand(10, 15));
+  }
+}
+
+void TrappedChest(const Tunit& chest) {
+  Tunit& hero = *progress.player;
+  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
+  hero.hurtFlash = 1.0f;
+  AddBloodSplash(chest.tileCentreX, chest.tileCentreY);
+  hero.shakeY = Rand(0, 5);
+  hero.shakeX = Rand(0, 5);
+  hero.hurt = 1;
+  hero.hurtTime = Millisecs();
+  hero.energy -= Rand(1, 10);
+  if (hero.energy < 1) PlayerDeath();
+}
+
+std::shared_ptr<Tunit> Rise(ImageId image, LootPoint at, int speed, int kind) {
+  return CreateUnit(flow.unitIdSeq, 3, images[image], static_cast<int>(at.x), static_cast<int>(at.y), speed, unitMelee,
+                    0, kind);
+}
+
+// A coffin opened on its second frame lets the dead out.
+void RisingUndead(LootPoint at) {
+  const int map = flow.currentMap, r = Rand(1, 20);
+  AddPuff(at.x, at.y, 1);
+  std::shared_ptr<Tunit> last;
+  if (map == 130) {
+    last = CreateUnit(flow.unitIdSeq, 3, images[imgVashek], static_cast<int>(at.x), static_cast<int>(at.y), 0, unitMelee,
+                      0, -24);
+    PlaySound(sounds.music[8], options.musicVolume, "musica");
+    flow.vashekSummonTime = Millisecs();
+    flow.vashekDashTime = flow.vashekSummonTime + 15000;
+    AddMessage(last.get(), Tr("WHO ARE YOU?", "QUEM É VOCÊ?"), "xp");
+    AddMessage(last.get(), Tr("WHAT ARE YOU DOING IN MY DOMAINS?", "O QUE ESTÁ FAZENDO NOS MEUS DOMÍNIOS?"), "xp");
+  } else if (map == 80 || map == 107 || (map >= 120 && map <= 129 && map != 126)) {
+    last = Rise(imgVampiro, at, 1, -2);
+    if (map >= 120) {
+      for (const auto& coffin : std::vector<std::shared_ptr<Tunit>>(world.unitList.items)) {
+        if (!coffin || coffin->mapNumber != map || coffin->type != -103 || coffin->animFrame != 0) continue;
+        coffin->animFrame = 2;
+        coffin->used = 1;
+        last = Rise(imgVampiro, LootPointOf(*coffin), 1, -2);
+      }
+    }
+  } else if (map > 60) {
+    last = r > 10 ? Rise(imgMumia2, at, 1, -35) : Rise(imgEsqueletoGuerreiro, at, 2, -28);
+  } else {
+    last = r > 10 ? Rise(imgMumia, at, 1, -10) : Rise(imgEsqueleto, at, 2, -27);
+  }
+  if (last) last->chaseTarget = progress.player;
+}
+
+void OpenContainer(Tunit& u) {
+  if (u.type == -104 && u.locked == 1) {
+    if (!BagHolds(600)) {
+      Sound(lockedSound);
+      AddMessage(&u, Tr("locked", "trancado"), "trancado");
+      return;
+    }
+    u.locked = 0;  // the iron key stays in the bag
+  }
+  Sound(chestOpens);
+  if (u.type != -119) u.used = 1;
+  const bool secondCoffinWakes = u.type == -105 && u.animFrame == 3;
+  u.animFrame = OpenedFrame(u);
+  const LootPoint at = LootPointOf(u);
+  if (u.type == -119) {
+    Portal(u);
+    return;
+  }
+  if (u.type == -115 || secondCoffinWakes) {
+    ItemOrLoot(u, at);
+    return;
+  }
+  const int frame = u.animFrame;
+  if (frame == 1 || u.carriedItem) {
+    if (u.type == -104) {
+      if (u.carriedItem) {
+        ItemOrLoot(u, at);
+      } else {
+        pointer.pickupGuardTime = Millisecs();
+        for (int i = CoinsInChest(); i > 0; i--) DropCoin(at.x, at.y - static_cast<float>(Rand(0, 2)));
+      }
+    } else if (u.type != -112) {
+      ItemOrLoot(u, at);
+    }
+  } else if (frame == 2) {
+    if (u.type == -104) TrappedChest(u);
+    else if (u.type == -103) RisingUndead(at);
+    else if (u.type == -111) ContainerLoot(at, false);
+  } else if (frame == 3) {
+    const int r = Rand(1, 20);
+    if (u.type == -104) {
+      if (r == 3 || r == 6 || r == 10 || r == 12 || r == 15) DropItem(at.x, at.y, -1, 1);
+    } else {
+      ItemOrLoot(u, at, r);
+    }
+  } else if (frame == 5 && u.type == -110 && flow.currentMap == 38) {
+    for (const auto& portal : world.unitList.items)
+      if (portal && portal->mapNumber == 38 && portal->type == -119) portal->alpha = 0.05f;
+  } else if (u.type == -110 || u.type == -111 || u.type == -113 || u.type == -114 || u.type == -116) {
+    ItemOrLoot(u, at);
+  }
+}
+}  // namespace
+
+std::string FreeNeighbour(int column, int row) {
+  const int offsets[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  for (const auto& o : offsets) {
+    const int x = column + o[0], y = row + o[1];
+    if (x < 0 || x >= gridColumns || y < 0 || y >= gridRows) continue;
+    if (grids.blockGrid[x][y] == 0 && grids.tileVisible[x][y] == 1) return std::to_string(x) + "|" + std::to_string(y);
+  }
+  return "";
+}
+
+void ObjectHover(const Tunit& u) {
+  const int f = u.animFrame;
+  bool usable = false;
+  switch (u.type) {
+    case -102: usable = false; break;  // a vase is broken by blows: the weapon stays
+    case -118: case -121: usable = f == 3; break;
+    case -120: usable = f == 3 && flow.currentMap == 67; break;
+    case -105: usable = f == 0 || f == 3; break;
+    case -113: case -114: case -116: usable = f == 0 || f == 2; break;
+    case unitMerchant: case unitSavePoint: case -119: usable = true; break;
+    case -108: usable = f == 0; break;
+    case -109: usable = f == 2; break;
+    case -110: usable = f < 5; break;
+    case -111: usable = f < 2; break;
+    default: usable = f == 0;
+  }
+  if (usable) pointer.cursorFrame = cursorPlain;
+  if (u.type == -118 || u.type == -121)
+    pointer.hoverKind = f == 3 ? hoverObject : hoverEnemy;
+  else if (u.type == -120)
+    pointer.hoverKind = f < 3 ? hoverEnemy : (flow.currentMap == 67 ? hoverObject : hoverNone);
+  else if (u.used == 1)
+    pointer.hoverKind = hoverNone;
+}
+
+bool ClickMapObject(const std::shared_ptr<Tunit>& unit) {
+  Tunit& u = *unit;
+  if (u.type == unitMerchant || u.type == unitSavePoint) return true;  // their screens come with the shop and the saves
+  if (IsBlock(u.type)) {
+    Blocks(u);
+    return true;
+  }
+  if (u.used == 0) {
+    if (u.type == -108 || u.type == -109) Levers(u);
+    GemLocks(unit);
+  }
+  if (u.type == -102) return BreakVase(unit);
+  const bool container = (u.type <= -103 && u.type >= -107) || (u.type <= -110 && u.type >= -116) || u.type == -119;
+  if (container && CanOpen(u)) OpenContainer(u);
+  return true;
+}

@@ -1,0 +1,18 @@
+// What clicking a map object does: containers open and spill their loot,
+// vases break, chests may be locked or trapped, coffins release the dead,
+// walls give way, portals carry the hero off, levers and gem locks work
+// their doors.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "units/unit.h"
+
+// The free tile beside an object where its loot lands, as "column|row", or
+// empty when none is free.
+std::string FreeNeighbour(int column, int row);
+// The pointer and the highlight over an object still of use.
+void ObjectHover(const Tunit& unit);
+// Returns false when the object is gone (a broken vase).
+bool ClickMapObject(const std::shared_ptr<Tunit>& unit);

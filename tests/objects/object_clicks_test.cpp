@@ -1,0 +1,122 @@
+// Clicking the map's objects: levers, locks, vases, walls, chests.
+#include <gtest/gtest.h>
+
+#include "items/item_lookup.h"
+#include "state/random.h"
+#include "support/real_items_test_base.h"
+#include "units/object_clicks.h"
+
+namespace {
+class ObjectClickTest : public RealItemsTest {
+ protected:
+  void SetUp() override {
+    RealItemsTest::SetUp();
+    SeedRnd(5);
+    flow.currentMap = 23;
+    for (auto& column : grids.tileVisible)
+      for (int& cell : column) cell = 1;
+    progress.player = std::make_shared<Tunit>();
+    progress.player->state = unitNormal;
+    progress.player->energy = progress.player->maxEnergy = 50;
+  }
+  std::shared_ptr<Tunit> Object(int type, int column, int row, int frame = 0) {
+    auto unit = std::make_shared<Tunit>();
+    unit->type = type;
+    unit->mapNumber = flow.currentMap;
+    unit->animFrame = frame;
+    unit->alpha = 1.0f;
+    unit->tileCentreX = static_cast<float>(column * 48 + 24);
+    unit->tileCentreY = static_cast<float>(row * 48 + 24);
+    world.unitList.Add(unit);
+    grids.blockGrid[column][row] = 1;
+    return unit;
+  }
+};
+
+TEST_F(ObjectClickTest, LootLandsOnTheFirstFreeNeighbour) {
+  grids.blockGrid[6][5] = 1;  // right taken
+  EXPECT_EQ(FreeNeighbour(5, 5), "4|5");
+  grids.tileVisible[4][5] = 0;  // left dark
+  EXPECT_EQ(FreeNeighbour(5, 5), "5|6");
+  EXPECT_EQ(FreeNeighbour(16, 11), "15|11");
+  for (int x = 0; x < 2; x++)
+    for (int y = 0; y < 2; y++) grids.blockGrid[x][y] = 1;
+  EXPECT_EQ(FreeNeighbour(0, 0), "");
+}
+
+TEST_F(ObjectClickTest, TheLeversOfMap23TakeTheirCodeOrFlipBack) {
+  flags.leverCode23 = "|-108|-109|-108|-109";
+  const int types[4] = {-108, -109, -108, -109};
+  std::vector<std::shared_ptr<Tunit>> levers;
+  for (int i = 0; i < 4; i++) levers.push_back(Object(types[i], 2 + i, 2, types[i] == -109 ? 2 : 0));
+  auto chest = Object(-104, 8, 8);
+  chest->alpha = 0;
+  for (int i : {0, 1, 2, 3}) ClickMapObject(levers[static_cast<size_t>(i)]);
+  EXPECT_FLOAT_EQ(chest->alpha, 0.05f);
+
+  flags.leverInput23.clear();
+  chest->alpha = 0;
+  for (auto& lever : levers) lever->used = 0;
+  for (int i : {1, 0, 2, 3}) ClickMapObject(levers[static_cast<size_t>(i)]);  // a wrong order
+  EXPECT_FLOAT_EQ(chest->alpha, 0.0f);
+  EXPECT_EQ(flags.leverInput23, "");
+  for (auto& lever : levers) EXPECT_EQ(lever->used, 0);
+}
+
+TEST_F(ObjectClickTest, ALockedChestOpensWithTheIronKeyWhichStays) {
+  flow.currentMap = 5;
+  auto chest = Object(-104, 5, 5);
+  chest->locked = 1;
+  ClickMapObject(chest);
+  EXPECT_EQ(chest->animFrame, 0);
+  auto key = std::make_shared<tInventario>();
+  key->item = ItemById(600);
+  key->quantity = 1;
+  key->slot = 6;
+  progress.player->inventory[6] = key;
+  ClickMapObject(chest);
+  EXPECT_EQ(chest->locked, 0);
+  EXPECT_GE(chest->animFrame, 1);
+  EXPECT_EQ(chest->used, 1);
+  EXPECT_NE(progress.player->inventory[6], nullptr);
+}
+
+TEST_F(ObjectClickTest, AVaseBreaksOnItsThirdBlow) {
+  auto vase = Object(-102, 5, 5);
+  EXPECT_TRUE(ClickMapObject(vase));
+  EXPECT_TRUE(ClickMapObject(vase));
+  EXPECT_FALSE(ClickMapObject(vase));
+  EXPECT_EQ(world.unitList.Count(), 0u);
+  EXPECT_EQ(grids.blockGrid[5][5], 0);
+}
+
+TEST_F(ObjectClickTest, AWallGivesWayAfterThreeBlowsAndTheFourthPassesThrough) {
+  flow.currentMap = 36;
+  auto wall = Object(-118, 5, 5);
+  wall->destMap = 232;
+  for (int i = 0; i < 3; i++) ClickMapObject(wall);
+  EXPECT_EQ(wall->animFrame, 3);
+  EXPECT_EQ(flow.mapChangePending, 0);
+  ClickMapObject(wall);
+  EXPECT_EQ(flow.mapChangePending, 1);
+  EXPECT_EQ(flow.currentMap, 232);
+  EXPECT_EQ(flow.previousMap, 36);
+}
+
+TEST_F(ObjectClickTest, ACoffinOnVasheksFloorReleasesHim) {
+  flow.currentMap = 130;
+  auto coffin = Object(-103, 14, 6);
+  ClickMapObject(coffin);
+  EXPECT_EQ(coffin->animFrame, 2);
+  bool vashek = false;
+  world.unitList.Walk([&](const std::shared_ptr<Tunit>& u) {
+    if (u->kind == -24) {
+      vashek = true;
+      EXPECT_EQ(static_cast<int>(u->tileCentreX) / 48, 14);
+      EXPECT_EQ(static_cast<int>(u->tileCentreY) / 48, 7);
+      EXPECT_EQ(u->speed, 0.0f);
+    }
+  });
+  EXPECT_TRUE(vashek);
+}
+}  // namespace
