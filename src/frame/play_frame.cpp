@@ -20,7 +20,10 @@
 #include "story/messages.h"
 #include "story/quests.h"
 #include "units/combat.h"
+#include "units/effects.h"
 #include "units/fires.h"
+#include "units/loot.h"
+#include "units/projectiles.h"
 #include "units/progression.h"
 #include "world/door.h"
 #include "world/map_loader.h"
@@ -244,19 +247,31 @@ PlayExit PlayFrame() {
   }
   if (flow.mapChangePending || panels.overlayOpen || panels.quitConfirmOpen || panels.gameMenuOpen) DrawClosedDoors();
   ResetDrawState();
+  DrawRemains();
+  pointer.cursorFrame = UpdateCoins(pointer.cursorFrame);
+  pointer.cursorFrame = UpdateGroundItems(pointer.cursorFrame);
+  DrawPuffs(0);
   if (!flow.mapChangePending) DrawUnitLayer();
   ResetDrawState();
   UpdateFires();
+  DrawSwings();
   UpdateMessages();
+  DrawParticles();
+  UpdateProjectiles();
+  DrawDeathFx();
+  DrawGroundItemTooltip();
   ResetDrawState();
   SetColor(255, 255, 255);
   ExitArrows();
+  DrawBloodSplashes();
   DrawStatusBar();
   if (panels.miniMapOpen) DrawMiniMapOverlay();
   PlayExit exit = PlayExit::Stay;
   if (!flow.mapChangePending) {
     exit = DrawPanels();
     if (exit != PlayExit::Stay) return exit;
+    ResetDrawState();
+    DrawPuffs(1);
     if (!panels.gameMenuOpen && !panels.merchantOpen && !panels.miniMapOpen && !flow.transitionBusy) {
       SetFont(font18);
       HudButtonLabels();

@@ -15,6 +15,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/utility.h"
+#include "units/effects.h"
 
 namespace {
 struct LevelUpButtons {
@@ -141,6 +142,8 @@ void TimedEffects() {
       hero.poisonTime = now;
       hero.energy -= 1;
       PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
+      const int y = Rand(100, 534);
+      AddBloodSplash(static_cast<float>(Rand(100, 732)), static_cast<float>(y));
       hero.hurt = 1;
       hero.hurtTime = now;
       hero.hurtFlash = 1.0f;

@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "units/effects.h"
 #include "world/mini_map.h"
 #include "world/pathfinder.h"
 
@@ -68,6 +69,7 @@ void StartUp(const LaunchOptions& launch) {
   LoadSounds();
   LoadMiniMaps(true);
   InitSlotLayout();
+  ConnectEffects();
   SetChannelVolume(sounds.soundChannel, options.soundVolume);
   SetChannelVolume(sounds.soundChannel2, options.soundVolume);
   SetChannelVolume(sounds.musicChannel, options.musicVolume);

@@ -14,6 +14,7 @@
 #include "story/messages.h"
 #include "units/effects.h"
 #include "units/loot.h"
+#include "units/object_clicks.h"
 #include "units/progression.h"
 #include "units/projectiles.h"
 #include "world/door.h"
@@ -261,13 +262,19 @@ bool UpdateUnit(const std::shared_ptr<Tunit>& unit) {
   const int ty = static_cast<int>(std::floor(u.tileCentreY / tileSize));
   if (tx < 0 || tx >= gridColumns || ty < 0 || ty >= gridRows || grids.tileVisible[tx][ty] != 1) return true;
   const bool pointed = tx == pointer.mouseTileX && ty == pointer.mouseTileY;
-  if (pointed) Hover(u);
+  if (pointed) {
+    Hover(u);
+    if (!IsMonster(u) && FullyVisible(u)) ObjectHover(u);
+  }
   if (pointed && !HeroDead() && FullyVisible(u) && MouseHit(mouseLeft)) {
-    if (IsMonster(u) && now > progress.player->nextAttackTime) {
-      PlayerAttack(unit, now);
-      if (unit->energy < 1) return false;
+    if (IsMonster(u)) {
+      if (now > progress.player->nextAttackTime) {
+        PlayerAttack(unit, now);
+        if (unit->energy < 1) return false;
+      }
+    } else if (!ClickMapObject(unit)) {
+      return false;  // a broken vase is gone
     }
-    // Clicks on containers, levers and the rest arrive with the map objects' rules.
   }
   MonsterTurn(unit, now);
   return true;

@@ -10,6 +10,10 @@
 #include "platform/image.h"
 #include "state/game_state.h"
 #include "state/utility.h"
+#include "platform/input.h"
+#include "state/random.h"
+#include "units/combat.h"
+#include "units/effects.h"
 #include "world/map_anim.h"
 
 namespace {
@@ -24,6 +28,27 @@ void Glow(float x, float y, float diameter, int blue) {
   DrawOval(x - diameter / 2, y - diameter / 2, diameter, diameter);
   SetBlend(Blend::Alpha);
   SetAlpha(1.0f);
+}
+
+// The great campfire burns the hand that reaches into it.
+void Burn(const TmapAnim& anim) {
+  Tunit* hero = progress.player.get();
+  const int now = Millisecs();
+  if (!hero || anim.baseFrame != 0 || panels.overlayOpen || now <= hero->hurtTime + 1500) return;
+  if (pointer.mouseTileX != anim.x / tileSize || pointer.mouseTileY != anim.y / tileSize) return;
+  const float cx = static_cast<float>(anim.x / tileSize * tileSize + tileSize / 2);
+  const float cy = static_cast<float>(anim.y / tileSize * tileSize + tileSize / 2);
+  SpawnParticles(cx, cy, Rand(5, 10), nullptr, "fogo");
+  PlaySound(sounds.sndAttack[5], options.soundVolume, "som");
+  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
+  hero->hurtFlash = 1.0f;
+  AddBloodSplash(static_cast<float>(MouseX()), static_cast<float>(MouseY()));
+  hero->shakeY = Rand(0, 5);
+  hero->shakeX = Rand(0, 5);
+  hero->hurt = 1;
+  hero->hurtTime = now;
+  hero->energy -= 1;
+  if (hero->energy <= 0) PlayerDeath();
 }
 
 void Animate(TmapAnim& anim) {
@@ -58,6 +83,7 @@ void UpdateFires() {
       Glow(x, y, 100 - step, 85);
     }
     Animate(*anim);
+    if (!HeroDead()) Burn(*anim);
   });
   SetColor(255, 255, 255);
   if (FireOnScreen()) PlaySound(sounds.sndEffects[campfireLoop], options.soundVolume, "som", 1);

@@ -244,7 +244,8 @@ void TrappedChest(const Tunit& chest) {
   Tunit& hero = *progress.player;
   PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
   hero.hurtFlash = 1.0f;
-  AddBloodSplash(chest.tileCentreX, chest.tileCentreY);
+  AddBloodSplash(static_cast<float>(display.originX) + chest.tileCentreX,
+                 static_cast<float>(display.originY) + chest.tileCentreY);
   hero.shakeY = Rand(0, 5);
   hero.shakeX = Rand(0, 5);
   hero.hurt = 1;
