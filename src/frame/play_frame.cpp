@@ -114,6 +114,18 @@ void FadeIn(Tunit& unit) {
   if (fades) unit.alpha = std::min(1.0f, unit.alpha + 0.05f);
 }
 
+// A broken wall shows its rubble on the tiles beside it too: left and right
+// on map 67, above and below elsewhere (not on map 63).
+void DrawBrokenWallSides(const Tunit& unit, float x, float y) {
+  const bool wall = unit.type == -118 || unit.type == -120 || unit.type == -121;
+  if (!wall || unit.animFrame != 3 || flow.currentMap == 63 || !unit.image) return;
+  SetAlpha(unit.alpha);
+  const bool sideways = flow.currentMap == 67;
+  const float dx = sideways ? tileSize : 0, dy = sideways ? 0 : tileSize;
+  DrawImage(unit.image, x - dx, y - dy, 1);
+  DrawImage(unit.image, x + dx, y + dy, 1);
+}
+
 void DrawUnitLayer() {
   world.unitList.Walk([](const std::shared_ptr<Tunit>& unit) {
     if (unit == progress.player || unit->mapNumber != flow.currentMap) return;
@@ -138,6 +150,7 @@ void DrawUnitLayer() {
     WorldTint();
     const float dy = !flat ? -6.0f : unit->type == -113 ? -2.0f : 0.0f;
     if (unit->image) DrawImage(unit->image, x, y + dy, unit->animFrame);
+    DrawBrokenWallSides(*unit, x, y + dy);
     SetBlend(Blend::Alpha);
     SetAlpha(1.0f);
     const bool pointedAt = tx == pointer.mouseTileX && ty == pointer.mouseTileY && !panels.overlayOpen;
