@@ -61,10 +61,11 @@ void Button(int x, int y, int frame, int& hover, int& held, bool panelOpen, void
 
 // The button's name beside the pointer: left for the inventory, right for the quests.
 void Label(const std::string& text, bool leftOfPointer) {
+  const int mx = MouseX(), w = TextWidth(text);
   if (leftOfPointer)
-    DrawLabelBox(text, MouseX() - TextWidth(text) - 10, MouseY() - 7);
+    DrawLabelBox(text, mx - w - 10, mx - w - 9, mx - w - 5, MouseY() - 7);
   else
-    DrawLabelBox(text, MouseX() + 30, MouseY() - 7, 6);
+    DrawLabelBox(text, mx + 30, mx + 31, mx + 36, MouseY() - 7);
 }
 }  // namespace
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-// A label box whose outer edge starts at (x, y): a blue rim, a lighter
-// face, white text textDx pixels in. The outer box is the text's width plus
-// outerExtra wide.
-void DrawLabelBox(const std::string& text, int x, int y, int textDx = 5, int outerExtra = 11);
+// A label box: a blue rim from outerX, a lighter face from innerX one pixel
+// lower, white text at textX, three pixels below the rim's top. The rim is
+// the text's width plus outerExtra wide.
+void DrawLabelBox(const std::string& text, int outerX, int innerX, int textX, int top, int outerExtra = 11);
 // The label left of the pointer, in the 20-pixel font.
 void DrawTooltip(const std::string& text, int outerExtra = 11);

@@ -14,6 +14,9 @@
 #include "story/messages.h"
 #include "units/effects.h"
 #include "units/loot.h"
+#include "units/create_unit.h"
+#include "assets/asset_bank.h"
+#include "platform/image.h"
 #include "units/object_clicks.h"
 #include "units/progression.h"
 #include "units/projectiles.h"
@@ -211,12 +214,38 @@ void RangedShot(const std::shared_ptr<Tunit>& unit, int now) {
         ScreenY(u) + static_cast<float>(dy * tileSize), unit);
 }
 
+// Vashek fights as he likes each moment, calls bats and dashes at the hero.
+void VashekTurn(Tunit& vashek, int now) {
+  vashek.type = Rand(1, 100) < 51 ? unitMelee : unitRanged;
+  if (Rand(1, 100) < 11 && now > flow.vashekSummonTime + 15000) {
+    flow.vashekSummonTime = now;
+    for (int i = Rand(1, 5); i > 0; i--) {
+      const int column = Rand(0, 16), row = Rand(0, 11);
+      if (grids.blockGrid[column][row] != 0) continue;
+      const Image* bat = images[imgMorcego2];
+      const int x = column * tileSize + ImageWidth(bat) / 2, y = row * tileSize + ImageHeight(bat) / 2;
+      CreateUnit(0, 3, bat, x, y, 1, unitMelee, 0, -32);
+      AddPuff(static_cast<float>(x), static_cast<float>(y), 1);
+    }
+  }
+  if (Rand(1, 100) < 11) {
+    if (flow.vashekDashTime < now && vashek.speed == 1.0f) {
+      vashek.speed = 15.0f;
+      flow.vashekDashTime = now + 800;
+    }
+    if (flow.vashekDashTime < now && vashek.speed == 15.0f) {
+      vashek.speed = 1.0f;
+      flow.vashekDashTime = now + 15000;
+    }
+  }
+}
+
 void MonsterTurn(const std::shared_ptr<Tunit>& unit, int now) {
   Tunit& u = *unit;
   const Tunit& hero = *progress.player;
   if (hero.state == unitDead || flow.mapChangePending || u.alpha != 1.0f || hero.energy <= 0) return;
   if (Rand(1, 100) >= 81) return;
-  if (u.kind == -24 && u.speed > 0) u.type = Rand(1, 100) < 51 ? unitMelee : unitRanged;
+  if (u.kind == -24 && u.speed > 0) VashekTurn(u, now);
   const bool waitingWitch = flow.currentMap == 34 && u.kind == -29 && u.state == unitNormal;
   if (waitingWitch || (u.kind == -24 && u.speed == 0)) return;  // Vashek still speaking
   if (u.type == unitMelee) MeleeBlow(u, now);

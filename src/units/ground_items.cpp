@@ -5,6 +5,7 @@
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
+#include "frontend/tooltip.h"
 #include "items/inventory.h"
 #include "items/item_lookup.h"
 #include "platform/clock.h"
@@ -13,7 +14,12 @@
 #include "state/game_state.h"
 #include "state/utility.h"
 #include "story/quests.h"
+#include "platform/image.h"
+#include "state/random.h"
+#include "units/create_unit.h"
+#include "units/effects.h"
 #include "units/loot.h"
+#include "world/door.h"
 #include "units/unit.h"
 
 namespace {
@@ -24,11 +30,42 @@ int TileColumn(int x) { return static_cast<int>(std::floor(static_cast<float>(x)
 int TileRow(int y) { return static_cast<int>(std::floor(static_cast<float>(y) / tileSize)); }
 bool HeroAlive() { return progress.player && progress.player->state != unitDead; }
 
+// Taking the Castle key from the crypt, or the Lava key, wakes the room.
+void Ambush(int itemId) {
+  const int map = flow.currentMap;
+  if (!((itemId == 602 && map == 7) || (itemId == 604 && map == 26))) return;
+  flow.monstersLeft = 0;
+  if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->frame = 1; });
+  for (int i = map == 7 ? Rand(3, 5) : Rand(4, 6); i > 0; i--) {
+    const int column = Rand(0, 16), row = Rand(0, 11);
+    if (grids.blockGrid[column][row] != 0) continue;
+    ImageId image = imgMorcego;
+    int kind = -1, speed = 1;
+    if (map == 7) {
+      kind = -Rand(6, 8);
+      image = kind == -6 ? imgMorcego : kind == -7 ? imgZumbi1 : imgZumbi2;
+      speed = kind == -6 ? 2 : 1;
+    } else {
+      const int r = Rand(1, 12);
+      kind = r < 5 ? -1 : r < 9 ? -10 : -21;
+      image = r < 5 ? imgGoblin : r < 9 ? imgMumia : imgMonstroPantano;
+    }
+    const Image* picture = images[image];
+    const int x = column * tileSize + ImageWidth(picture) / 2, y = row * tileSize + ImageHeight(picture) / 2;
+    CreateUnit(0, 3, picture, x, y, speed, unitMelee, 0, kind);
+    AddPuff(static_cast<float>(x), static_cast<float>(y), 1);
+    flow.monstersLeft++;
+  }
+}
+
 // True when the item went into the inventory.
 bool PickUp(const std::shared_ptr<TgroundItem>& ground) {
   pointer.pickupGuardTime = 0;
   PlaySound(sounds.sndEffects[7], options.soundVolume, "som");
-  if (StoreItem(ground->item, ground->quantity) == noSlot) return false;  // a full bag leaves it lying
+  const auto before = progress.player->inventory;
+  const int slot = StoreItem(ground->item, ground->quantity);
+  if (slot == noSlot) return false;  // a full bag leaves it lying
+  if (!before[static_cast<size_t>(slot)]) Ambush(ground->item->id);
   CheckQuests();
   const int column = TileColumn(ground->x), row = TileRow(ground->y);
   if (column >= 0 && column < gridAllocColumns && row >= 0 && row < gridRows) grids.blockGrid[column][row] = 0;
@@ -36,18 +73,13 @@ bool PickUp(const std::shared_ptr<TgroundItem>& ground) {
   return true;
 }
 
+// The name beside the pointer, on whichever side keeps it on the screen.
 void DrawBox(const std::string& text, int mx, int my) {
-  const int w = TextWidth(text), h = TextHeight(text);
-  const bool leftOfPointer = mx >= 416;  // keeps the box on the screen
-  const int textX = leftOfPointer ? mx - 5 - w : mx + 37;
-  const int outerX = leftOfPointer ? textX - 10 : mx + 30;
-  const int innerX = leftOfPointer ? textX - 4 : mx + 31;
-  SetColor(63, 72, 204);
-  DrawRect(static_cast<float>(outerX), static_cast<float>(my - 1), static_cast<float>(w + 11), static_cast<float>(h + 5));
-  SetColor(112, 146, 190);
-  DrawRect(static_cast<float>(innerX), static_cast<float>(my), static_cast<float>(w + 9), static_cast<float>(h + 3));
-  SetColor(255, 255, 255);
-  DrawText(text, static_cast<float>(textX), static_cast<float>(my + 3));
+  const int w = TextWidth(text);
+  if (mx >= 416)
+    DrawLabelBox(text, mx - 15 - w, mx - 9 - w, mx - 5 - w, my - 1);
+  else
+    DrawLabelBox(text, mx + 30, mx + 31, mx + 37, my - 1);
 }
 }  // namespace
 
