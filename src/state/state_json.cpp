@@ -11,7 +11,8 @@ static nlohmann::json PlayerJson(const Tunit* hero) {
   return {{"energy", hero->energy},     {"maxEnergy", hero->maxEnergy}, {"attack", hero->attack},
           {"defence", hero->defence},   {"level", hero->level},         {"xp", hero->xp},
           {"gold", hero->gold},         {"state", hero->state},         {"levelUpState", hero->levelUpState},
-          {"poisoned", hero->poisoned}};
+          {"poisoned", hero->poisoned},     {"attackBuff", hero->attackBuff}, {"attackBuffLeft", hero->attackBuffLeft},
+          {"defenceBuff", hero->defenceBuff}, {"defenceBuffLeft", hero->defenceBuffLeft}};
 }
 
 // The player's occupied slots: the quick bar, the bag and the worn items.
@@ -59,6 +60,14 @@ static nlohmann::json UnitsJson() {
   return units;
 }
 
+// Vashek, while the hero is in his room.
+static nlohmann::json VashekJson() {
+  if (flow.currentMap != 130) return nullptr;
+  for (const auto& unit : world.unitList.items)
+    if (unit && unit->mapNumber == 130 && unit->kind == -24) return {{"energy", unit->energy}, {"speed", unit->speed}};
+  return nullptr;
+}
+
 static nlohmann::json DoorsJson() {
   nlohmann::json doors = nlohmann::json::array();
   world.doorList.Walk([&](const std::shared_ptr<Tdoor>& d) {
@@ -77,7 +86,8 @@ static nlohmann::json LootJson() {
   });
   world.groundItemList.Walk([&](const std::shared_ptr<TgroundItem>& g) {
     items.push_back({{"map", g->mapNumber}, {"sub", g->mapSub}, {"tileX", g->x / tileSize}, {"tileY", g->y / tileSize},
-                     {"id", g->item ? g->item->id : 0}, {"quantity", g->quantity}});
+                     {"number", g->item ? g->item->number : 0}, {"id", g->item ? g->item->id : 0},
+                     {"quantity", g->quantity}});
   });
   return {{"coins", coins}, {"groundItems", items}};
 }
@@ -141,5 +151,9 @@ nlohmann::json GameStateJson() {
   j["blockGrid"] = GridJson(grids.blockGrid);
   j["mapFresh"] = flow.currentMap >= 0 && flow.currentMap < mapCounterMaps ? maps.mapFresh[flow.currentMap] : 0;
   j["miniMapFloor"] = flow.miniMapFloor;
+  j["projectiles"] = world.projectileList.Count();
+  j["leverInput23"] = flags.leverInput23;
+  j["leverInput50"] = flags.leverInput50;
+  j["vashek"] = VashekJson();
   return j;
 }

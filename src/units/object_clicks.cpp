@@ -11,6 +11,7 @@
 #include "state/random.h"
 #include "state/utility.h"
 #include "story/messages.h"
+#include "persistence/save_screen.h"
 #include "story/quests.h"
 #include "units/combat.h"
 #include "units/create_unit.h"
@@ -23,8 +24,8 @@
 namespace {
 constexpr int chestOpens = 0, clickSound = 2, lockedSound = 9, stoneBreaks = 10, stonesRoll = 11;
 
-void Sound(int entry) { PlaySound(sounds.sndEffects[entry], options.soundVolume, "som"); }
-void DistantDoor() { Sound(15 + Rand(0, 1)); }
+void Effect(int entry) { PlaySound(sounds.sndEffects[entry], options.soundVolume, "som"); }
+void DistantDoor() { Effect(15 + Rand(0, 1)); }
 void Heard(const std::string& english, const std::string& portuguese) {
   AddMessage(nullptr, Tr(english, portuguese), "f23");
 }
@@ -65,7 +66,7 @@ void ItemOrLoot(Tunit& u, LootPoint at, int r = 0) {
 
 void Levers(Tunit& device) {
   const int map = flow.currentMap;
-  Sound(clickSound);
+  Effect(clickSound);
   if (map == 23 || map == 50) {
     std::string& input = map == 23 ? flags.leverInput23 : flags.leverInput50;
     const std::string& code = map == 23 ? flags.leverCode23 : flags.leverCode50;
@@ -153,9 +154,9 @@ void Blocks(Tunit& block) {
   }
   SpawnParticles(block.tileCentreX, block.tileCentreY, Rand(15, 20), &block, "");
   block.animFrame += 1;
-  Sound(stoneBreaks);
+  Effect(stoneBreaks);
   if (block.animFrame == 3) {
-    Sound(stonesRoll);
+    Effect(stonesRoll);
     if (block.type == -120) OpenDoor(nullptr);
   }
   AddPuff(block.tileCentreX, block.tileCentreY, -1);
@@ -172,6 +173,14 @@ bool BreakVase(const std::shared_ptr<Tunit>& vase) {
   AddPuff(vase->tileCentreX, vase->tileCentreY, 0);  // spills its loot as it fades
   world.unitList.Remove(vase.get());
   return false;
+}
+
+void OpenMerchant(const std::shared_ptr<Tunit>& merchant) {
+  Effect(clickSound);
+  panels.merchantDialogOpen = 0;
+  panels.overlayOpen = 1;
+  panels.merchantOpen = 1;
+  panels.merchant = merchant;
 }
 
 bool CanOpen(const Tunit& u) {
@@ -217,7 +226,8 @@ void Portal(const Tunit& portal) {
   const int map = flow.currentMap, sub = flow.currentSub;
   flow.previousMap = map;
   int toMap = map, toSub = sub;
-  if (portal.animFrame == 0) {
+  // Chosen by the portal's own colour: its swirl frame changes while it spins.
+  if (portal.baseFrame == 0) {
     if (map == 38) toMap = 31, toSub = 2;
     else if (map == 31) sub == 2 ? (toSub = 3) : (toMap = 39, toSub = 0);
     else if (map == 60) toMap = 52, toSub = 2;
@@ -293,13 +303,13 @@ void RisingUndead(LootPoint at) {
 void OpenContainer(Tunit& u) {
   if (u.type == -104 && u.locked == 1) {
     if (!BagHolds(600)) {
-      Sound(lockedSound);
+      Effect(lockedSound);
       AddMessage(&u, Tr("locked", "trancado"), "trancado");
       return;
     }
     u.locked = 0;  // the iron key stays in the bag
   }
-  Sound(chestOpens);
+  Effect(chestOpens);
   if (u.type != -119) u.used = 1;
   const bool secondCoffinWakes = u.type == -105 && u.animFrame == 3;
   u.animFrame = OpenedFrame(u);
@@ -381,7 +391,15 @@ void ObjectHover(const Tunit& u) {
 
 bool ClickMapObject(const std::shared_ptr<Tunit>& unit) {
   Tunit& u = *unit;
-  if (u.type == unitMerchant || u.type == unitSavePoint) return true;  // their screens come with the shop and the saves
+  if (u.type == unitMerchant) {
+    OpenMerchant(unit);
+    return true;
+  }
+  if (u.type == unitSavePoint) {
+    Effect(clickSound);
+    SaveScreen();
+    return true;
+  }
   if (IsBlock(u.type)) {
     Blocks(u);
     return true;

@@ -81,6 +81,29 @@ TEST_F(CombatTest, VashekCannotBeHurtWithoutHisNecklaceAndRing) {
   EXPECT_EQ(monster->energy, 70);
 }
 
+TEST_F(CombatTest, MonstersOnDarkTilesAndVashekWhileSpeakingStayHarmless) {
+  monster->energy = 10;
+  monster->attack = 50;
+  progress.player->defence = 0;
+  grids.tileVisible[4][3] = 0;
+  for (int i = 0; i < 200; i++) {
+    monster->nextAttackTime = -1;
+    UpdateUnit(monster);
+  }
+  EXPECT_EQ(progress.player->energy, 50);
+
+  grids.tileVisible[4][3] = 1;
+  monster->kind = -24;  // Vashek before his words have faded
+  monster->speed = 0;
+  progress.player->nextAttackTime = -1000;
+  for (int i = 0; i < 200; i++) {
+    monster->nextAttackTime = -1;
+    UpdateUnit(monster);
+  }
+  EXPECT_EQ(progress.player->energy, 50);
+  EXPECT_EQ(monster->energy, 10);
+}
+
 TEST_F(CombatTest, AMonsterAnswersAndCanKillTheHero) {
   monster->energy = 10;
   monster->attack = 50;

@@ -103,6 +103,38 @@ TEST_F(ObjectClickTest, AWallGivesWayAfterThreeBlowsAndTheFourthPassesThrough) {
   EXPECT_EQ(flow.previousMap, 36);
 }
 
+TEST_F(ObjectClickTest, EachContainerTakesItsOpenedFrame) {
+  const struct {
+    int type, map, from, to;
+    bool used;
+  } cases[] = {
+      {-110, 5, 0, 5, true},  {-111, 5, 0, 2, true},  {-112, 5, 0, 1, true},  {-113, 5, 2, 3, true},
+      {-114, 5, 0, 1, true},  {-116, 5, 2, 3, true},  {-106, 5, 0, 1, true},  {-107, 5, 0, 1, true},
+      {-105, 5, 3, 4, true},  {-104, 130, 0, 1, true}, {-104, 23, 0, 1, true}, {-103, 126, 0, 1, true},
+      {-103, 71, 0, 2, true},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    flow.currentMap = c.map;
+    auto object = Object(c.type, 5, 5, c.from);
+    ClickMapObject(object);
+    EXPECT_EQ(object->animFrame, c.to) << c.type << " on map " << c.map;
+    EXPECT_EQ(object->used, c.used ? 1 : 0) << c.type;
+    ClickMapObject(object);  // a used container keeps its frame
+    if (c.type != -113 && c.type != -116) EXPECT_EQ(object->animFrame, c.to) << c.type;
+  }
+}
+
+TEST_F(ObjectClickTest, APortalLeadsByItsColourNotItsSwirl) {
+  flow.currentMap = 38;
+  auto portal = Object(-119, 5, 5, 3);  // mid-swirl of a first-colour portal
+  portal->baseFrame = 0;
+  ClickMapObject(portal);
+  EXPECT_EQ(flow.currentMap, 31);
+  EXPECT_EQ(flow.currentSub, 2);
+  EXPECT_EQ(flow.mapChangePending, 1);
+}
+
 TEST_F(ObjectClickTest, ACoffinOnVasheksFloorReleasesHim) {
   flow.currentMap = 130;
   auto coffin = Object(-103, 14, 6);

@@ -1,0 +1,4 @@
+// The page where the game is saved into one of the five slots.
+#pragma once
+
+void SaveScreen();
