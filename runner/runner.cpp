@@ -10,7 +10,11 @@
 #include "platform/fatal.h"
 #include "platform/input.h"
 #include "platform/paths.h"
+#include "items/inventory.h"
+#include "items/item_lookup.h"
+#include "state/game_state.h"
 #include "state/state_json.h"
+#include "story/quests.h"
 
 namespace {
 struct RunnerState {
@@ -33,8 +37,16 @@ std::string ValueAt(const nlohmann::json& j, const std::string& path) {
   while (start <= path.size()) {
     size_t dot = path.find('.', start);
     std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (!node->is_object() || !node->contains(key)) return "<missing>";
-    node = &(*node)[key];
+    if (node->is_array()) {
+      const size_t index = static_cast<size_t>(std::strtoul(key.c_str(), nullptr, 10));
+      if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos || index >= node->size())
+        return "<missing>";
+      node = &(*node)[index];
+    } else if (!node->is_object() || !node->contains(key)) {
+      return "<missing>";
+    } else {
+      node = &(*node)[key];
+    }
     if (dot == std::string::npos) break;
     start = dot + 1;
   }
@@ -62,6 +74,18 @@ void CheckPixel(const ScriptCommand& c) {
   if (want != found) Fail(c, "pixel " + std::to_string(c.a) + " " + std::to_string(c.b) + " is " + found + ", not " + want);
 }
 
+void PointAtUnit(const ScriptCommand& c) {
+  for (const auto& unit : world.unitList.items) {
+    if (!unit || unit == progress.player || unit->mapNumber != flow.currentMap || unit->mapSub != flow.currentSub) continue;
+    if ((c.b ? unit->type : unit->kind) != c.a) continue;
+    InjectMouseMove(display.originX + static_cast<int>(unit->tileCentreX),
+                    display.originY + static_cast<int>(unit->tileCentreY));
+    return;
+  }
+  Fail(c, "no unit " + c.text + " here");
+  EndProgram(1);
+}
+
 void Execute(const ScriptCommand& c) {
   std::string error;
   switch (c.kind) {
@@ -87,6 +111,24 @@ void Execute(const ScriptCommand& c) {
     }
     case ScriptCommand::Pixel: CheckPixel(c); break;
     case ScriptCommand::Focus: InjectFocus(c.a == 1); break;
+    case ScriptCommand::Goto:  // as a passage would: the room changes at the end of the next frame
+      flow.previousMap = flow.currentMap;
+      flow.currentMap = c.a;
+      flow.currentSub = c.b;
+      flow.mapChangePending = 1;
+      break;
+    case ScriptCommand::Give:
+      if (auto item = ItemById(c.a)) {
+        StoreItem(item, c.b);
+        CheckQuests();
+      } else {
+        Fail(c, "no item has the id " + std::to_string(c.a));
+      }
+      break;
+    case ScriptCommand::MouseTile:
+      InjectMouseMove(display.originX + c.a * tileSize + tileSize / 2, display.originY + c.b * tileSize + tileSize / 2);
+      break;
+    case ScriptCommand::MouseUnit: PointAtUnit(c); break;
   }
 }
 

@@ -106,6 +106,23 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     if (w1 != "in" && w1 != "out") return why = "focus takes in or out", false;
     c.a = w1 == "in";
     add(ScriptCommand::Focus);
+  } else if (verb == "goto" || verb == "mouse-tile") {
+    in >> w1 >> w2;
+    if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b)) return why = verb + (verb == "goto" ? " takes MAP SUB" : " takes TX TY"), false;
+    add(verb == "goto" ? ScriptCommand::Goto : ScriptCommand::MouseTile);
+  } else if (verb == "give") {
+    in >> w1;
+    c.b = 1;
+    if (!ParseInt(w1, c.a)) return why = "give takes an item id and a quantity", false;
+    if (in >> w2 && (!ParseInt(w2, c.b) || c.b < 1)) return why = "give takes an item id and a quantity", false;
+    add(ScriptCommand::Give);
+  } else if (verb == "mouse-unit") {
+    in >> w1;
+    c.text = w1;
+    if (w1.rfind("type:", 0) == 0 ? !ParseInt(w1.substr(5), c.a) : !ParseInt(w1, c.a))
+      return why = "mouse-unit takes a kind or type:T", false;
+    c.b = w1.rfind("type:", 0) == 0;
+    add(ScriptCommand::MouseUnit);
   } else if (verb == "expect") {
     in >> c.text;
     c.value = RestOfLine(in);

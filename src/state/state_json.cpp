@@ -4,6 +4,9 @@
 #include "state/game_state.h"
 #include "items/item.h"
 #include "units/loot.h"
+#include "story/messages.h"
+#include "story/quests.h"
+#include "units/effects.h"
 #include "world/door.h"
 
 static nlohmann::json PlayerJson(const Tunit* hero) {
@@ -58,6 +61,31 @@ static nlohmann::json UnitsJson() {
     units.push_back(UnitJson(*unit));
   });
   return units;
+}
+
+static nlohmann::json QuestsJson() {
+  nlohmann::json quests = nlohmann::json::array();
+  world.questList.Walk([&](const std::shared_ptr<Tquest>& q) {
+    quests.push_back({{"textEng", q->textEng}, {"textPor", q->textPor}, {"done", q->done}, {"page", q->page}});
+  });
+  return quests;
+}
+
+static nlohmann::json MessagesJson() {
+  nlohmann::json messages = nlohmann::json::array();
+  world.messageList.Walk([&](const std::shared_ptr<Tmessage>& m) { messages.push_back({{"text", m->text}, {"kind", m->kind}}); });
+  return messages;
+}
+
+// The doors of the current map remembered open, as [column, row] pairs.
+static nlohmann::json OpenedDoorsJson() {
+  nlohmann::json open = nlohmann::json::array();
+  const int map = flow.currentMap;
+  if (map < 0 || map >= mapTileStateMaps) return open;
+  for (int x = 0; x < gridColumns; x++)
+    for (int y = 0; y < gridRows; y++)
+      if (maps.mapTileState[map][x][y] == 1) open.push_back({x, y});
+  return open;
 }
 
 // Vashek, while the hero is in his room.
@@ -155,5 +183,16 @@ nlohmann::json GameStateJson() {
   j["leverInput23"] = flags.leverInput23;
   j["leverInput50"] = flags.leverInput50;
   j["vashek"] = VashekJson();
+  j["quests"] = QuestsJson();
+  j["messages"] = MessagesJson();
+  j["monstersLeft"] = flow.monstersLeft;
+  j["greenDoorPaid"] = flags.greenDoorPaid;
+  j["mechanismFlags"] = {{"47", flags.mechanismFlag47}, {"58", flags.mechanismFlag58}, {"78", flags.mechanismFlag78},
+                         {"89", flags.mechanismFlag89}, {"97", flags.mechanismFlag97}, {"104", flags.mechanismFlag104},
+                         {"111", flags.mechanismFlag111}};
+  j["mapTileState"] = OpenedDoorsJson();
+  j["effects"] = {{"particles", world.particleList.Count()}, {"blood", world.bloodList.Count()},
+                  {"remains", world.remainsList.Count()}, {"swings", world.swingList.Count()},
+                  {"puffs", world.puffList.Count()}, {"deathFx", world.deathFxList.Count()}};
   return j;
 }

@@ -34,6 +34,11 @@ TEST(Script, MalformedLinesAreNamed) {
       {"shot\n", "line 1: shot takes a path"},
       {"jump 3\n", "line 1: unknown command jump"},
       {"frames 3 4\n", "line 1: unexpected 4"},
+      {"goto 3\n", "line 1: goto takes MAP SUB"},
+      {"give potion\n", "line 1: give takes an item id and a quantity"},
+      {"give 45 0\n", "line 1: give takes an item id and a quantity"},
+      {"mouse-tile 1\n", "line 1: mouse-tile takes TX TY"},
+      {"mouse-unit type:x\n", "line 1: mouse-unit takes a kind or type:T"},
   };
   for (const auto& c : cases) {
     Script s;
