@@ -1,0 +1,75 @@
+// One frame of the play screen on a busy room: 16 monsters wandering, 200
+// particles, 20 messages, coins and items on the floor; full screen,
+// headless software renderer.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "assets/asset_bank.h"
+#include "frame/new_player.h"
+#include "frame/play_frame.h"
+#include "items/item_lookup.h"
+#include "items/item_table.h"
+#include "items/slot_layout.h"
+#include "platform/display.h"
+#include "platform/fatal.h"
+#include "platform/paths.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "story/messages.h"
+#include "units/create_unit.h"
+#include "units/effects.h"
+#include "units/loot.h"
+#include "world/map_loader.h"
+#include "world/pathfinder.h"
+
+namespace {
+void BusyRoom() {
+  PlatformConfig config;
+  config.headless = true;
+  config.virtualClock = true;
+  std::string error;
+  if (!PlatformInit(config, error) || !OpenDisplay(1, error)) FatalError(error);
+  SetGameDir(BRENMOOR_GAME_DIR);
+  ResetAllState();
+  display.fullScreen = 1;
+  display.originX = 96;
+  display.originY = 67;
+  LoadAssets();
+  imgButton = images[imgButtonLongBlue];
+  imgButtonPressed = images[imgButtonLongBluePressed];
+  LoadItemTable();
+  InitSlotLayout();
+  CreatePathFinder();
+  ConnectEffects();
+  SeedRnd(1);
+  ResetGame();
+  flow.currentMap = 3;
+  CreateNewPlayer();
+  LoadMap(2);
+  for (int i = 0; i < 16; i++) {
+    const int x = 1 + (i * 5) % 15, y = 3 + i % 8;
+    if (grids.blockGrid[x][y]) continue;
+    auto goblin = CreateUnit(0, 3, images[imgGoblin], x * 48 + 24, y * 48 + 24, 1, unitMelee, 0, -1);
+    goblin->defence = 100;  // they keep wandering; nobody dies in the measure
+  }
+  for (int i = 0; i < 20; i++) AddMessage(nullptr, "message " + std::to_string(i), "f23");
+  for (int i = 0; i < 10; i++) {
+    DropCoin(static_cast<float>(100 + 40 * i), 300.0f);
+    DropItem(static_cast<float>(100 + 40 * i), 400.0f, 20 + i, 1);
+  }
+  StartPlayFrame();
+}
+
+void PlayFrameBusyRoom(benchmark::State& state) {
+  BusyRoom();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (world.particleList.Count() < 200) SpawnParticles(400, 300, 200 - static_cast<int>(world.particleList.Count()), nullptr, "");
+    while (world.messageList.Count() < 20) AddMessage(nullptr, "message", "f23");
+    state.ResumeTiming();
+    PlayFrame();
+  }
+}
+BENCHMARK(PlayFrameBusyRoom)->Unit(benchmark::kMillisecond);
+}  // namespace
