@@ -15,6 +15,7 @@
 //
 // Lines starting with "//" are comments; blank lines are ignored outside the
 // 12 rows. The legend keys are documented where they are read (@key).
+#include "parse_numbers.h"
 #include "room_source.h"
 
 #include <fstream>
@@ -45,24 +46,6 @@ std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   return words;
-}
-
-bool ParseInt(const std::string& text, int& value) {
-  try {
-    size_t used = 0;
-    value = std::stoi(text, &used);
-    return used == text.size();
-  } catch (...) {
-    return false;
-  }
-}
-
-// "4" or "31.2": a map and sub-location.
-bool ParseLocation(const std::string& text, Location& loc) {
-  const size_t dot = text.find('.');
-  if (dot == std::string::npos) return ParseInt(text, loc.map) && (loc.sub = 0, loc.map >= 0);
-  return ParseInt(text.substr(0, dot), loc.map) && ParseInt(text.substr(dot + 1), loc.sub) &&
-         loc.map >= 0 && loc.sub >= 0 && loc.sub <= 2;
 }
 
 // Header keys.
@@ -121,7 +104,7 @@ LegendLine SplitLegend(const Source& src, const std::vector<std::string>& w, int
 //   stays dark until opened. Target sub is always 0.
 bool ReadDoor(const Source& src, const LegendLine& e, Door& door) {
   const auto& w = e.words;
-  if (w.size() != 4 || w[2] != "frame" || !ParseLocation(w[1], door.target) ||
+  if (w.size() != 4 || w[2] != "frame" || !ParseLocation(w[1], door.target, 2) ||
       !ParseInt(w[3], door.frame) || door.frame < 0 || door.frame > 255) {
     src.Error(e.line, w[0] + " wants: " + w[0] + " <map[.sub]> frame <F>");
     return false;

@@ -1,3 +1,4 @@
+#include "parse_numbers.h"
 #include "world_table.h"
 
 #include <fstream>
@@ -8,21 +9,6 @@ namespace {
 const char* const kAreas[] = {"camp", "tutorial", "grounds", "castle1", "castle2",
                               "castle3", "castle4", "castle5", "vashek"};
 
-bool ToInt(const std::string& text, int& value) {
-  try {
-    size_t used = 0;
-    value = std::stoi(text, &used);
-    return used == text.size();
-  } catch (...) {
-    return false;
-  }
-}
-
-bool ToLocation(const std::string& text, Location& loc) {
-  const size_t dot = text.find('.');
-  if (dot == std::string::npos) return ToInt(text, loc.map);
-  return ToInt(text.substr(0, dot), loc.map) && ToInt(text.substr(dot + 1), loc.sub);
-}
 
 std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> parts;
@@ -43,20 +29,20 @@ bool ParseExit(std::string token, Exit& exit) {
     exit.kind = Exit::OneWay;
     token.pop_back();
   }
-  return ToLocation(token, exit.target);
+  return ParseLocation(token, exit.target, 4);
 }
 
 bool ParseCell(const std::string& text, DesignRow& row) {
   if (text == "-") return true;
   const auto parts = Split(text, ',');
-  row.hasCell = parts.size() == 2 && ToInt(parts[0], row.cellColumn) && ToInt(parts[1], row.cellRow) &&
+  row.hasCell = parts.size() == 2 && ParseInt(parts[0], row.cellColumn) && ParseInt(parts[1], row.cellRow) &&
                 row.cellColumn >= 0 && row.cellColumn <= 4 && row.cellRow >= 0 && row.cellRow <= 5;
   return row.hasCell;
 }
 
 bool ParseRow(const std::vector<std::string>& f, DesignRow& row, std::string& why) {
   if (f.size() != 8) return why = "a row has 8 tab-separated columns", false;
-  if (!ToInt(f[0], row.loc.map) || !ToInt(f[1], row.loc.sub) || !ToInt(f[2], row.floor))
+  if (!ParseInt(f[0], row.loc.map) || !ParseInt(f[1], row.loc.sub) || !ParseInt(f[2], row.floor))
     return why = "map, sub and floor are numbers", false;
   row.area = f[3];
   bool knownArea = false;
