@@ -69,9 +69,17 @@ void CheckPixel(const ScriptCommand& c) {
   const uint8_t* p = &rgba[(static_cast<size_t>(c.b) * w + c.a) * 4];
   char found[8];
   std::snprintf(found, sizeof found, "%02x%02x%02x", p[0], p[1], p[2]);
-  std::string want = c.value;
-  for (char& ch : want) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  if (want != found) Fail(c, "pixel " + std::to_string(c.a) + " " + std::to_string(c.b) + " is " + found + ", not " + want);
+  const long want = std::strtol(c.value.c_str(), nullptr, 16);
+  bool close = true;
+  for (int channel = 0; channel < 3; channel++) {
+    const int wanted = static_cast<int>((want >> (16 - 8 * channel)) & 0xff);
+    close = close && std::abs(p[channel] - wanted) <= c.tolerance;
+  }
+  if (!close) {
+    std::string wanted = c.value;
+    if (c.tolerance) wanted += " (within " + std::to_string(c.tolerance) + ")";
+    Fail(c, "pixel " + std::to_string(c.a) + " " + std::to_string(c.b) + " is " + found + ", not " + wanted);
+  }
 }
 
 void PointAtUnit(const ScriptCommand& c) {

@@ -132,7 +132,7 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     in >> w1 >> w2 >> w3;
     if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b) || w3.size() != 6 ||
         w3.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-      return why = "pixel takes X Y RRGGBB", false;
+      return why = "pixel takes X Y RRGGBB [TOLERANCE]", false;
     c.value = w3;
     add(ScriptCommand::Pixel);
   } else {

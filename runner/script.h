@@ -11,6 +11,7 @@ struct ScriptCommand {
   int line = 0;  // in the script file, for messages
   int a = 0, b = 0;
   int button = 0;
+  int tolerance = 0;  // pixel: how far each channel may be from the wanted colour
   Key key = Key::Escape;
   uint32_t character = 0;
   std::string text;   // a path, or the name a check reads

@@ -85,6 +85,7 @@ void DrawHighlightSquare() {
   SetBlend(Blend::Alpha);
   SetAlpha(hoverAlpha);
   DrawImage(images[imgMovimento], static_cast<float>(display.originX + tileSize * pointer.mouseTileX),
+  pointer.squareShown = pointer.hoverKind;
             static_cast<float>(display.originY + tileSize * pointer.mouseTileY), pointer.hoverKind);
   SetAlpha(1.0f);
   if (hoverAlpha >= 1.0f) {
@@ -240,6 +241,7 @@ PlayExit PlayFrame() {
   Cls();
   gameEnded = false;
   DrawRoom();
+  pointer.squareShown = hoverNone;
   if (!flow.mapChangePending) {
     ChooseCursor();
     if (!panels.overlayOpen) {

@@ -102,6 +102,7 @@ constexpr int cursorPlain = 0, cursorPressed = 39;
 struct PointerState {
   int cursorFrame = cursorPlain;
   int hoverKind = hoverSave;
+  int squareShown = hoverNone;  // the last highlight square drawn this frame, for reports
   int mouseTileX = 0, mouseTileY = 0;
   int pickupGuardTime = 0;
 };

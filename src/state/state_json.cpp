@@ -148,6 +148,7 @@ nlohmann::json GameStateJson() {
   j["previousMap"] = flow.previousMap;
   j["mapChangePending"] = flow.mapChangePending;
   j["gameWon"] = flow.gameWon;
+  j["transitionBusy"] = flow.transitionBusy;
   j["overlayOpen"] = panels.overlayOpen;
   j["gameMenuOpen"] = panels.gameMenuOpen;
   j["quitConfirmOpen"] = panels.quitConfirmOpen;
@@ -164,6 +165,7 @@ nlohmann::json GameStateJson() {
   j["cursorFrame"] = pointer.cursorFrame;
   j["hoverKind"] = pointer.hoverKind;
   j["mouseTileX"] = pointer.mouseTileX;
+  j["highlightSquare"] = pointer.squareShown;
   j["mouseTileY"] = pointer.mouseTileY;
   j["player"] = PlayerJson(progress.player.get());
   j["inventory"] = InventoryJson(progress.player.get());

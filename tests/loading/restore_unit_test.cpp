@@ -66,9 +66,10 @@ TEST_F(RestoreUnitTest, ALineGivesTheSameUnitBack) {
   // Written again, the line is the same but for the clocks and the hurt
   // state, which a restored unit starts afresh.
   const std::string before = UnitLine(goblin), after = UnitLine(*back);
-  for (int field = 1; field <= 36; field++)
-    if (field != 14 && field != 16 && field != 18)
-      EXPECT_EQ(SplitField(after, "|", field), SplitField(before, "|", field)) << "field " << field;
+  for (int field = 1; field <= 36; field++) {
+    if (field == 14 || field == 16 || field == 18) continue;
+    EXPECT_EQ(SplitField(after, "|", field), SplitField(before, "|", field)) << "field " << field;
+  }
   EXPECT_FLOAT_EQ(back->x, 100.5f);
   EXPECT_FLOAT_EQ(back->y, 0.1f);
   EXPECT_FLOAT_EQ(back->speed, 1.25f);

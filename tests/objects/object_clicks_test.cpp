@@ -121,7 +121,9 @@ TEST_F(ObjectClickTest, EachContainerTakesItsOpenedFrame) {
     EXPECT_EQ(object->animFrame, c.to) << c.type << " on map " << c.map;
     EXPECT_EQ(object->used, c.used ? 1 : 0) << c.type;
     ClickMapObject(object);  // a used container keeps its frame
-    if (c.type != -113 && c.type != -116) EXPECT_EQ(object->animFrame, c.to) << c.type;
+    if (c.type != -113 && c.type != -116) {
+      EXPECT_EQ(object->animFrame, c.to) << c.type;
+    }
   }
 }
 
