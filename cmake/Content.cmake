@@ -101,3 +101,10 @@ add_custom_target(contact-sheet
   COMMAND brenmoor-contactsheet ${GAME_DIR} ${CMAKE_BINARY_DIR}/contact_sheet.png
   DEPENDS brenmoor-contactsheet ${IMAGES_STAMP}
   COMMENT "Drawing the contact sheet of every picture")
+
+# The entrance hall painted in every art area, side by side
+# (`cmake --build . --target area-sheet`).
+add_custom_target(area-sheet
+  COMMAND brenmoor-roomc --areas ${CMAKE_SOURCE_DIR}/content/world ${CMAKE_BINARY_DIR}/area_sheet.png
+  DEPENDS brenmoor-roomc
+  COMMENT "Painting the entrance hall in every area")

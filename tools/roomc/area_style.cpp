@@ -4,9 +4,10 @@
 
 namespace {
 
-AreaStyle Make(FloorKind kind, const char* floor, const char* wall, const char* carpet, const char* trim) {
+AreaStyle Make(FloorKind kind, FloorWear wear, const char* floor, const char* wall, const char* carpet, const char* trim) {
   AreaStyle s;
   s.floorKind = kind;
+  s.wear = wear;
   s.floor = Pal(floor);
   s.floorDark = Shade(s.floor, 0.6f);
   s.floorLight = Shade(s.floor, 1.3f);
@@ -22,12 +23,13 @@ AreaStyle Make(FloorKind kind, const char* floor, const char* wall, const char* 
 
 AreaStyle StyleOf(const std::string& area) {
   // Grounds: wooden floors under stone walls; then the castle darkens floor
-  // by floor: grey stone, mossy crypt stone, lava rock, Vashek's violet.
-  if (area == "castle1") return Make(FloorKind::Flagstones, "stone.mid", "stone.mid", "banner.red", "vashek.gold");
-  if (area == "castle2") return Make(FloorKind::Flagstones, "stone.dark", "stone.mid", "banner.red", "bone");
-  if (area == "castle3") return Make(FloorKind::Flagstones, "crypt.moss", "crypt.dark", "banner.red", "bone");
-  if (area == "castle4") return Make(FloorKind::Flagstones, "basalt", "earth.dark", "lava.red", "lava.orange");
-  if (area == "castle5") return Make(FloorKind::Flagstones, "vashek.violet", "vashek.black", "vashek.blood", "vashek.gold");
-  if (area == "vashek") return Make(FloorKind::Flagstones, "vashek.black", "vashek.violet", "vashek.blood", "vashek.gold");
-  return Make(FloorKind::Planks, "wood.mid", "stone.mid", "banner.red", "straw");
+  // by floor: kept grey stone, cracked dark stone, mossy crypt stone, lava
+  // rock split by embers, Vashek's violet inlaid with gold.
+  if (area == "castle1") return Make(FloorKind::Flagstones, FloorWear::None, "stone.mid", "stone.light", "banner.red", "vashek.gold");
+  if (area == "castle2") return Make(FloorKind::Flagstones, FloorWear::Cracks, "stone.dark", "stone.dark", "banner.red", "bone");
+  if (area == "castle3") return Make(FloorKind::Flagstones, FloorWear::Moss, "crypt.moss", "crypt.dark", "banner.red", "bone");
+  if (area == "castle4") return Make(FloorKind::Flagstones, FloorWear::Embers, "basalt", "earth.dark", "lava.red", "lava.orange");
+  if (area == "castle5") return Make(FloorKind::Flagstones, FloorWear::Inlay, "vashek.violet", "vashek.black", "vashek.blood", "vashek.gold");
+  if (area == "vashek") return Make(FloorKind::Flagstones, FloorWear::Inlay, "vashek.black", "vashek.violet", "vashek.blood", "vashek.gold");
+  return Make(FloorKind::Planks, FloorWear::None, "wood.mid", "stone.mid", "banner.red", "straw");
 }

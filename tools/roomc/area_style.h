@@ -7,9 +7,12 @@
 #include "canvas.h"
 
 enum class FloorKind { Planks, Flagstones };
+// What time and the floor's masters left on the stones.
+enum class FloorWear { None, Cracks, Moss, Embers, Inlay };
 
 struct AreaStyle {
   FloorKind floorKind = FloorKind::Flagstones;
+  FloorWear wear = FloorWear::None;
   Rgb floor, floorDark, floorLight;  // the area's own floor
   Rgb wall, wallDark, wallLight;     // masonry
   Rgb carpet, trim;

@@ -2,6 +2,8 @@
 // game's map files, after checking the whole world against its design.
 //
 //   brenmoor-roomc <content/world> <game/maps>
+//   brenmoor-roomc --areas <content/world> <sheet.png>
+//       paints the entrance hall in every art area, for reviewing the art
 //
 // Nothing is written when a check fails: the build stops with the list of
 // problems, each naming its file and line.
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "area_sheet.h"
 #include "background.h"
 #include "layer_image.h"
 #include "mini_map.h"
@@ -74,9 +77,27 @@ bool WriteWorld(const World& world, const fs::path& out) {
 
 }  // namespace
 
+// The entrance hall has a bit of every castle tile: walls and their tops,
+// doorways, stairs, carpet and open floor.
+int WriteAreaSheet(const fs::path& source, const std::string& out) {
+  Problems problems;
+  Room room;
+  std::string error;
+  const bool read = ReadRoomSource((source / "map_4.txt").string(), Location{4, 0}, room, problems);
+  for (const std::string& line : problems.Lines()) std::fprintf(stderr, "%s\n", line.c_str());
+  if (!read || problems.Failed()) return 1;
+  if (!LoadPalette((source / "..").string(), error) || !SavePng(AreaSheet(room), out, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--areas") return WriteAreaSheet(argv[2], argv[3]);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: brenmoor-roomc <content/world> <output maps folder>\n");
+    std::fprintf(stderr, "usage: brenmoor-roomc <content/world> <output maps folder>\n"
+                         "       brenmoor-roomc --areas <content/world> <sheet.png>\n");
     return 2;
   }
   const fs::path source = argv[1];

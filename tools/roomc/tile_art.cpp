@@ -122,9 +122,76 @@ void Flagstones(Canvas& c, int px, int py, const AreaStyle& st) {
   }
 }
 
+// A jagged line wandering across a tile from (x, y), one pixel a step.
+template <typename Mark>
+void Crack(int px, int py, int x, int y, int length, int salt, Mark mark) {
+  for (int i = 0; i < length; i++) {
+    mark(px + x, py + y);
+    x += 1;
+    y += static_cast<int>(Hash(px + i, py + x, salt) % 3) - 1;
+    x = std::clamp(x, 1, kTile - 2);
+    y = std::clamp(y, 1, kTile - 2);
+  }
+}
+
+// One tile in five to three carries a crack; which ones is fixed by place.
+bool Marked(int px, int py, int salt, int inHundred) { return static_cast<int>(Hash(px, py, salt) % 100) < inHundred; }
+
+void Cracks(Canvas& c, int px, int py, const AreaStyle& st) {
+  if (!Marked(px, py, 30, 35)) return;
+  const int x = 3 + static_cast<int>(Hash(px, py, 31) % 16), y = 6 + static_cast<int>(Hash(px, py, 32) % 34);
+  Crack(px, py, x, y, 14 + static_cast<int>(Hash(px, py, 33) % 14), 34,
+        [&](int cx, int cy) { c.Put(cx, cy, Shade(st.floorDark, 0.7f)); });
+}
+
+// Moss creeps out of the mortar: tufts along the joints between stones.
+void Moss(Canvas& c, int px, int py) {
+  const Rgb moss = Pal("grass.dark"), light = Pal("crypt.moss");
+  for (int i = 0; i < 18; i++) {
+    const bool across = Hash(px + i, py, 35) % 2;
+    const int along = static_cast<int>(Hash(px, py + i, 36) % kTile);
+    const int joint = (Hash(px + i, py + i, 37) % 2) ? 23 : 47;
+    const int x = across ? along : joint - 1 + static_cast<int>(Hash(i, px, 38) % 3);
+    const int y = across ? joint - 1 + static_cast<int>(Hash(i, py, 39) % 3) : along;
+    c.Fill(px + std::min(x, kTile - 2), py + std::min(y, kTile - 2), 2, 2, i % 3 ? moss : light);
+  }
+}
+
+// The lava floors' rock is split by glowing seams: red edges, a hot core.
+void Embers(Canvas& c, int px, int py) {
+  if (!Marked(px, py, 40, 45)) return;
+  const int x = 2 + static_cast<int>(Hash(px, py, 41) % 12), y = 8 + static_cast<int>(Hash(px, py, 42) % 30);
+  Crack(px, py, x, y, 20 + static_cast<int>(Hash(px, py, 43) % 16), 44, [&](int cx, int cy) {
+    c.Put(cx, cy - 1, Pal("lava.red"));
+    c.Put(cx, cy + 1, Pal("lava.red"));
+    c.Put(cx, cy, Pal("lava.orange"));
+  });
+}
+
+// Vashek's halls: a gold lozenge where four stones meet, every other tile.
+void Inlay(Canvas& c, int px, int py, const AreaStyle& st) {
+  if ((px / kTile + py / kTile) % 2) return;
+  const int cx = px + 23, cy = py + 23;
+  for (int d = 0; d <= 5; d++) {
+    const Rgb rim = d == 5 ? Shade(st.trim, 0.55f) : Shade(st.trim, 1.0f - 0.06f * d);
+    for (int k = -d; k <= d; k++) {
+      c.Put(cx + k, cy - (d - std::abs(k)), rim);
+      c.Put(cx + k, cy + (d - std::abs(k)), rim);
+    }
+  }
+  c.Put(cx, cy, st.carpet);
+}
+
 void Floor(Canvas& c, int px, int py, const AreaStyle& st) {
   if (st.floorKind == FloorKind::Planks) Planks(c, px, py, st);
   else Flagstones(c, px, py, st);
+  switch (st.wear) {
+    case FloorWear::Cracks: Cracks(c, px, py, st); break;
+    case FloorWear::Moss: Moss(c, px, py); break;
+    case FloorWear::Embers: Embers(c, px, py); break;
+    case FloorWear::Inlay: Inlay(c, px, py, st); break;
+    case FloorWear::None: break;
+  }
 }
 
 void Carpet(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
