@@ -113,7 +113,7 @@ void DrawImage(const Image* image, float x, float y, int frame) {
   }
   const int flip = (c.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0 && (sx != 1.0f || sy != 1.0f) && !ClipToScreen(source, dest)) return;
-  ApplyBlend(image->texture);
+  ApplyBlend(image->texture, image->opaque);
   // The plain copy: the flipping copy makes the software renderer build a
   // temporary picture every time.
   if (flip == 0)
@@ -140,19 +140,24 @@ void DrawRect(float x, float y, float width, float height) {
 void DrawOval(float x, float y, float width, float height) {
   PlatformContext& c = Ctx();
   if (!c.renderer) return;
-  const int segments = 48;
   float rx = width * c.scaleX / 2, ry = height * c.scaleY / 2;
+  // Sparks and drops are a few pixels wide: a handful of triangles shows
+  // them as round as 48 would, and the software renderer pays per triangle.
+  const float reach = std::max(std::fabs(rx), std::fabs(ry));
+  const int segments = std::clamp(static_cast<int>(reach * 2.0f), 8, 48);
   float a = c.alpha < 0 ? 0 : (c.alpha > 1 ? 1 : c.alpha);
   SDL_Color colour{c.red, c.green, c.blue, static_cast<Uint8>(a * 255.0f + 0.5f)};
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(segments * 3);
   SDL_FPoint centre{x + rx, y + ry};
-  for (int i = 0; i < segments; i++) {
-    float a0 = 2.0f * static_cast<float>(M_PI) * i / segments;
-    float a1 = 2.0f * static_cast<float>(M_PI) * (i + 1) / segments;
+  SDL_FPoint previous{centre.x + rx, centre.y};
+  for (int i = 1; i <= segments; i++) {
+    const float angle = 2.0f * static_cast<float>(M_PI) * i / segments;
+    const SDL_FPoint next{centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)};
     vertices.push_back({centre, colour, {0, 0}});
-    vertices.push_back({{centre.x + rx * std::cos(a0), centre.y + ry * std::sin(a0)}, colour, {0, 0}});
-    vertices.push_back({{centre.x + rx * std::cos(a1), centre.y + ry * std::sin(a1)}, colour, {0, 0}});
+    vertices.push_back({previous, colour, {0, 0}});
+    vertices.push_back({next, colour, {0, 0}});
+    previous = next;
   }
   SDL_SetRenderDrawBlendMode(c.renderer, CurrentBlendMode());
   SDL_RenderGeometry(c.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);

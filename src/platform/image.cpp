@@ -37,8 +37,20 @@ namespace {
 // A picture read and prepared off the display: any thread may do this.
 struct Decoded {
   SDL_Surface* surface = nullptr;
+  bool opaque = false;
   std::string error;
 };
+
+// Room pictures and backgrounds have no see-through pixel; copying them
+// without blending is several times faster in the software renderer.
+bool Opaque(const SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; y++) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; x++)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
 
 Decoded Decode(const ImageRequest& request) {
   Decoded out;
@@ -67,6 +79,7 @@ Decoded Decode(const ImageRequest& request) {
     }
   }
   if (request.flags & imageMasked) ApplyMask(surface);
+  out.opaque = Opaque(surface);
   out.surface = surface;
   return out;
 }
@@ -87,6 +100,7 @@ Image* Upload(const ImageRequest& request, Decoded& decoded, std::string& error)
   image->frameHeight = whole ? surface->h : request.frameHeight;
   image->frames = whole ? 1 : request.frames;
   image->columns = surface->w / image->frameWidth;
+  image->opaque = decoded.opaque;
   SDL_FreeSurface(surface);
   decoded.surface = nullptr;
   if (!texture) {
@@ -155,6 +169,7 @@ Image* ScaledCopy(const Image* source, int width, int height) {
   SDL_SetRenderTarget(c.renderer, previous);
   Image* image = new Image;
   image->texture = texture;
+  image->opaque = source->opaque;
   image->width = image->frameWidth = width;
   image->height = image->frameHeight = height;
   return image;

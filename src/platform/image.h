@@ -13,6 +13,7 @@ struct Image {
   int frameWidth = 0, frameHeight = 0;  // one frame
   int frames = 1, columns = 1;          // frames run left to right, then top to bottom
   float handleX = 0, handleY = 0;       // the point placed at the drawing position
+  bool opaque = false;                  // no see-through pixel: drawn without blending when it can be
 };
 
 enum ImageFlags { imageMasked = 1, imageFiltered = 2 };

@@ -36,6 +36,8 @@ PlatformContext& Ctx();
 
 // Where the game's screen lands inside the window, in window coordinates.
 SDL_Rect ScreenPlacement(int outputWidth, int outputHeight);
-void ApplyBlend(SDL_Texture* texture);
+// An opaque picture drawn at full alpha with the ordinary blend needs no
+// blending at all.
+void ApplyBlend(SDL_Texture* texture, bool opaque = false);
 SDL_BlendMode CurrentBlendMode();
 void PurgeTextCache(bool everything);
