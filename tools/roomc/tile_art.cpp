@@ -313,12 +313,38 @@ void Grave(Canvas& c, int px, int py) {
   c.Fill(px + 23, py + 11, 2, 8, Pal("stone.dark"));
 }
 
-void Table(Canvas& c, int px, int py, const AreaStyle& st) {
+// Something left on a table top: a mug, a plate, a candle or a book.
+void TableThing(Canvas& c, int px, int py) {
+  const uint32_t h = Hash(px, py, 50);
+  if (h % 3 == 0) return;
+  const int x = px + 10 + static_cast<int>(h / 3 % 20), y = py + 12 + static_cast<int>(h / 60 % 14);
+  switch (h / 7 % 4) {
+    case 0: c.Fill(x, y, 5, 6, Pal("outline")), c.Fill(x + 1, y + 1, 3, 4, Pal("iron")), c.Fill(x + 5, y + 2, 1, 2, Pal("outline")); break;
+    case 1: c.Disc(x + 3, y + 3, 5, 4, Pal("outline")), c.Disc(x + 3, y + 3, 4, 3, Pal("bone")), c.Disc(x + 3, y + 3, 2, 1, Pal("bone.shadow")); break;
+    case 2: c.Fill(x, y, 3, 7, Pal("wrap")), c.Fill(x + 1, y - 2, 1, 2, Pal("lava.yellow")), c.Fill(x - 1, y + 7, 5, 1, Pal("outline")); break;
+    default: c.Fill(x, y, 9, 6, Pal("outline")), c.Fill(x + 1, y + 1, 7, 4, Pal("banner.red")), c.Fill(x + 2, y + 1, 5, 1, Pal("bone")); break;
+  }
+}
+
+// Neighbouring table tiles make one long table: planks run across the
+// whole top, the rim only goes round its outside, the front shows its
+// apron and the floor below it lies in its shadow.
+void Table(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
   Floor(c, px, py, st);
-  c.Fill(px + 3, py + 7, 42, 36, Pal("outline"));
-  c.Fill(px + 4, py + 8, 40, 34, Pal("wood.mid"));
-  c.Fill(px + 4, py + 8, 40, 3, Pal("wood.light"));
-  c.Fill(px + 4, py + 38, 40, 4, Pal("wood.dark"));
+  const bool up = s.up == "table", down = s.down == "table", left = s.left == "table", right = s.right == "table";
+  const int x0 = left ? 0 : 3, x1 = right ? kTile : kTile - 3, y0 = up ? 0 : 5, y1 = down ? kTile : kTile - 8;
+  if (!down) c.Fill(px + x0 + 2, py + y1, x1 - x0, 7, Shade(st.floorDark, 0.7f));
+  c.Fill(px + x0, py + y0, x1 - x0, y1 - y0, Pal("outline"));
+  const int ix0 = left ? 0 : x0 + 1, ix1 = right ? kTile : x1 - 1, iy0 = up ? 0 : y0 + 1, iy1 = down ? kTile : y1 - 1;
+  for (int y = iy0; y < iy1; y++) {
+    const bool seam = (py + y) % 12 == 11;
+    for (int x = ix0; x < ix1; x++)
+      c.Put(px + x, py + y, seam ? Pal("wood.dark") : Shade(Pal("wood.mid"), 0.92f + 0.14f * Noise(px + x, (py + y) / 3, 51)));
+  }
+  if (!up) c.Fill(px + ix0, py + iy0, ix1 - ix0, 2, Pal("wood.light"));
+  if (!left) c.Fill(px + ix0, py + iy0, 1, iy1 - iy0, Pal("wood.light"));
+  if (!down) c.Fill(px + ix0, py + iy1 - 4, ix1 - ix0, 4, Pal("wood.dark"));
+  TableThing(c, px, py);
 }
 
 }  // namespace
@@ -342,7 +368,7 @@ void PaintTile(Canvas& c, const TileSpot& s, const AreaStyle& st) {
   else if (l == "tree") Tree(c, px, py);
   else if (l == "rock") Rock(c, px, py);
   else if (l == "grave") Grave(c, px, py);
-  else if (l == "table") Table(c, px, py, st);
+  else if (l == "table") Table(c, s, px, py, st);
   else if (l == "tent") Grass(c, px, py);  // the tent itself is drawn over its block
   else if (l == "void") c.Fill(px, py, kTile, kTile, Pal("outline"));
   else Floor(c, px, py, st);
