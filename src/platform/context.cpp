@@ -22,11 +22,14 @@ SDL_BlendMode CurrentBlendMode() {
   return Ctx().blend == Blend::Light ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-void ApplyBlend(SDL_Texture* texture, bool opaque) {
+void ApplyBlend(SDL_Texture* texture, bool opaque, bool untinted) {
   const PlatformContext& c = Ctx();
   float a = c.alpha < 0 ? 0 : (c.alpha > 1 ? 1 : c.alpha);
   const bool plainCopy = opaque && a >= 1.0f && c.blend != Blend::Light;
   SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : CurrentBlendMode());
-  SDL_SetTextureColorMod(texture, c.red, c.green, c.blue);
+  if (untinted)
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+  else
+    SDL_SetTextureColorMod(texture, c.red, c.green, c.blue);
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(a * 255.0f + 0.5f));
 }

@@ -98,6 +98,34 @@ static bool ClipToScreen(SDL_Rect& source, SDL_FRect& dest) {
          clip(source.y, source.h, dest.y, dest.h, ky, static_cast<float>(c.screenHeight));
 }
 
+// The tinted copy of a large picture under the current tint, made once per
+// tint; null when the picture is drawn as it is. Tinting first and blending
+// after gives the very pixels the renderer would give tinting as it draws.
+static SDL_Texture* TintedTexture(const Image* constImage) {
+  PlatformContext& c = Ctx();
+  constexpr int kLarge = 256 * 256;
+  if ((c.red & c.green & c.blue) == 255 || constImage->width * constImage->height < kLarge) return nullptr;
+  Image* image = const_cast<Image*>(constImage);  // the copy is a cache, not a change of the picture
+  if (image->tinted && image->tintRed == c.red && image->tintGreen == c.green && image->tintBlue == c.blue)
+    return image->tinted;
+  if (!image->tinted) {
+    image->tinted = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, image->width, image->height);
+    if (!image->tinted) return nullptr;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(image->texture, &mode);
+    SDL_SetTextureScaleMode(image->tinted, mode);
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
+  SDL_SetRenderTarget(c.renderer, image->tinted);
+  SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(image->texture, c.red, c.green, c.blue);
+  SDL_SetTextureAlphaMod(image->texture, 255);
+  SDL_RenderCopy(c.renderer, image->texture, nullptr, nullptr);
+  SDL_SetRenderTarget(c.renderer, previous);
+  image->tintRed = c.red, image->tintGreen = c.green, image->tintBlue = c.blue;
+  return image->tinted;
+}
+
 void DrawImage(const Image* image, float x, float y, int frame) {
   PlatformContext& c = Ctx();
   if (!image || !image->texture || !c.renderer || image->frames <= 0) return;
@@ -113,13 +141,15 @@ void DrawImage(const Image* image, float x, float y, int frame) {
   }
   const int flip = (c.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0 && (sx != 1.0f || sy != 1.0f) && !ClipToScreen(source, dest)) return;
-  ApplyBlend(image->texture, image->opaque);
+  SDL_Texture* texture = TintedTexture(image);
+  ApplyBlend(texture ? texture : image->texture, image->opaque, texture != nullptr);
+  if (!texture) texture = image->texture;
   // The plain copy: the flipping copy makes the software renderer build a
   // temporary picture every time.
   if (flip == 0)
-    SDL_RenderCopyF(c.renderer, image->texture, &source, &dest);
+    SDL_RenderCopyF(c.renderer, texture, &source, &dest);
   else
-    SDL_RenderCopyExF(c.renderer, image->texture, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(c.renderer, texture, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 static void UseShapeColour() {

@@ -178,6 +178,7 @@ Image* ScaledCopy(const Image* source, int width, int height) {
 void FreeImage(Image* image) {
   if (!image) return;
   if (image->texture) SDL_DestroyTexture(image->texture);
+  if (image->tinted) SDL_DestroyTexture(image->tinted);
   delete image;
 }
 

@@ -2,6 +2,7 @@
 // colour (255, 0, 255) are transparent.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct Image {
   int frames = 1, columns = 1;          // frames run left to right, then top to bottom
   float handleX = 0, handleY = 0;       // the point placed at the drawing position
   bool opaque = false;                  // no see-through pixel: drawn without blending when it can be
+  // A large picture drawn under a tint keeps a tinted copy of itself: the
+  // castle's dim rooms would otherwise be tinted pixel by pixel every frame.
+  SDL_Texture* tinted = nullptr;
+  uint8_t tintRed = 255, tintGreen = 255, tintBlue = 255;
 };
 
 enum ImageFlags { imageMasked = 1, imageFiltered = 2 };

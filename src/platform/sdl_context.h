@@ -38,6 +38,6 @@ PlatformContext& Ctx();
 SDL_Rect ScreenPlacement(int outputWidth, int outputHeight);
 // An opaque picture drawn at full alpha with the ordinary blend needs no
 // blending at all.
-void ApplyBlend(SDL_Texture* texture, bool opaque = false);
+void ApplyBlend(SDL_Texture* texture, bool opaque = false, bool untinted = false);
 SDL_BlendMode CurrentBlendMode();
 void PurgeTextCache(bool everything);
