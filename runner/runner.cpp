@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "items/inventory.h"
 #include "items/item_lookup.h"
+#include "persistence/save_game.h"
 #include "state/game_state.h"
 #include "state/state_json.h"
 #include "story/quests.h"
@@ -137,6 +138,12 @@ void Execute(const ScriptCommand& c) {
       InjectMouseMove(display.originX + c.a * tileSize + tileSize / 2, display.originY + c.b * tileSize + tileSize / 2);
       break;
     case ScriptCommand::MouseUnit: PointAtUnit(c); break;
+    case ScriptCommand::SaveSlot:
+      if (!SaveGame(c.a, &error)) Fail(c, error);
+      break;
+    case ScriptCommand::LoadSlot:  // as the load page's Play button: the play loop goes on with the loaded game
+      if (!LoadGame(c.a, &error)) Fail(c, error);
+      break;
   }
 }
 

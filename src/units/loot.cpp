@@ -81,6 +81,15 @@ void DropItem(float x, float y, int number, int quantity) {
   BlockTile(x, y);  // monsters walk around loot
 }
 
+std::shared_ptr<Tshine> NewShine(float x, float y) {
+  auto shine = std::make_shared<Tshine>();
+  shine->x = x;
+  shine->y = y;
+  shine->nextTime = Millisecs() + Rand(300, 900);
+  shine->frameTime = shine->nextTime + 100;
+  return shine;
+}
+
 void DropCoin(float x, float y) {
   const int now = Millisecs();
   auto coin = std::make_shared<Tcoin>();
@@ -89,11 +98,7 @@ void DropCoin(float x, float y) {
   coin->frameTime = now;
   coin->vx = RandReal(-0.2f, 0.2f);
   coin->vy = RandReal(-1.5f, -0.5f);
-  coin->shine = std::make_shared<Tshine>();
-  coin->shine->x = x;
-  coin->shine->y = y;
-  coin->shine->nextTime = now + Rand(300, 900);
-  coin->shine->frameTime = coin->shine->nextTime + 100;
+  coin->shine = NewShine(x, y);
   coin->mapNumber = flow.currentMap;
   coin->mapSub = flow.currentSub;
   world.coinList.Add(coin);

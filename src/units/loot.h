@@ -36,6 +36,9 @@ struct Tcoin {
   int mapSub = 0;
 };
 
+// A coin's glint at (x, y), the first one 300 to 900 ms from now.
+std::shared_ptr<Tshine> NewShine(float x, float y);
+
 // number: the item's number in the table, or -1 for a random item.
 void DropItem(float x, float y, int number, int quantity);
 void DropCoin(float x, float y);

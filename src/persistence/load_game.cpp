@@ -1,0 +1,136 @@
+// Reading a saved game back: the whole file is read and checked before the
+// running game is touched, then the state is cleared and rebuilt section by
+// section, and the level loader builds the saved location.
+#include <cstring>
+#include <vector>
+
+#include "assets/sounds.h"
+#include "items/line_encoding.h"
+#include "persistence/save_game.h"
+#include "persistence/save_sections.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/paths.h"
+#include "world/map_loader.h"
+
+namespace {
+struct SectionLine {
+  const SaveSection* section;
+  SaveLine line;
+};
+
+// The file's data lines with their sections. A line naming a section starts
+// it; lines before the first section name and blank lines are ignored.
+std::vector<SectionLine> ReadSections(const std::string& bytes) {
+  std::vector<SectionLine> data;
+  const SaveSection* current = nullptr;
+  for (const std::string& raw : SplitFileLines(bytes)) {
+    std::string text = Latin1ToUtf8(DecodeLine(raw, lineShift));
+    if (const SaveSection* named = FindSaveSection(text))
+      current = named;
+    else if (current && !text.empty())
+      data.push_back({current, SaveLine{std::move(text)}});
+  }
+  return data;
+}
+
+bool IsSection(const SectionLine& line, const char* name) { return std::strcmp(line.section->name, name) == 0; }
+
+// A game needs its hero and a location the level loader can build; without
+// them the file is not loaded. Empty when the file holds both.
+std::string WhatIsMissing(const std::vector<SectionLine>& data) {
+  const SaveLine* location = nullptr;  // the last one read wins
+  bool hero = false;
+  for (const SectionLine& d : data) {
+    if (IsSection(d, "JOGO")) location = &d.line;
+    if (IsSection(d, "PLAYER")) hero = true;
+  }
+  if (!hero) return "it holds no hero";
+  if (!location) return "it holds no location";
+  const int map = location->Int(1), sub = location->Int(2);
+  if (!InRange(map, mapCounterMaps) || !InRange(sub, subLocations) || !FileExists(ContentPath(LayerFileName(map, sub))))
+    return "its location " + Num(map) + ", " + Num(sub) + " is not a room of the castle";
+  return "";
+}
+
+void ClearMapTables() {
+  for (auto& map : maps.merchantStock)
+    for (auto& cell : map) cell.clear();
+  for (auto& map : maps.mapTileState)
+    for (auto& column : map)
+      for (int& cell : column) cell = 0;
+  for (auto& map : maps.storedUnits)
+    for (auto& sub : map)
+      for (auto& place : sub) {
+        place[0] = "0";
+        place[1].clear();
+      }
+  // The file holds every counter; a file without them starts every location
+  // afresh, and every map is dark again as in a game from the title.
+  for (auto& map : maps.mapCounters)
+    for (int& counter : map) counter = 0;
+  for (int& fresh : maps.mapFresh) fresh = 1;
+}
+
+void ClearWorldLists() {
+  world.questList.Clear();
+  world.unitList.Clear();
+  world.remainsList.Clear();
+  world.coinList.Clear();
+  world.miniMapCells.Clear();
+  world.doorList.Clear();
+  world.swingList.Clear();
+  world.particleList.Clear();
+  world.groundItemList.Clear();
+  world.bloodList.Clear();
+  world.deathFxList.Clear();
+  world.messageList.Clear();
+  world.projectileList.Clear();
+}
+
+// The puffs and the decorations stay: the level loader replaces the
+// decorations and the puffs fade on their own.
+void ClearRunningGame() {
+  panels.gameMenuOpen = 0;
+  panels.newGameConfirmOpen = 0;
+  panels.quitConfirmOpen = 0;
+  panels.questPage = 1;
+  flow.gameWon = 0;
+  flow.monstersLeft = 0;
+  progress.player.reset();
+  ClearWorldLists();
+  ClearMapTables();
+  ClearScriptValues();
+}
+
+// The areas with music of their own start it when a game is loaded in them.
+void StartLoadedMusic(int map) {
+  static const struct {
+    int map, track;
+  } areas[] = {{3, 1}, {29, 2}, {33, 2}, {48, 4}, {53, 4}, {67, 5}, {82, 5}, {90, 6}, {97, 6}};
+  int track = map >= 104 ? 7 : -1;
+  for (const auto& area : areas)
+    if (area.map == map) track = area.track;
+  if (track >= 0) PlaySound(sounds.music[track], options.musicVolume, "musica");
+}
+}  // namespace
+
+bool LoadGame(int slot, std::string* error) {
+  if (slot < 1 || slot > saveSlots) return ReportSaveFailure("there is no save slot " + Num(slot), error);
+  const std::string path = SaveFilePath(slot);
+  std::string bytes;
+  if (!FileExists(path)) return ReportSaveFailure("there is no saved game " + path, error);
+  if (!ReadWholeFile(path, bytes)) return ReportSaveFailure("cannot read the saved game " + path, error);
+  const std::vector<SectionLine> data = ReadSections(bytes);
+  const std::string missing = WhatIsMissing(data);
+  if (!missing.empty()) return ReportSaveFailure("cannot load " + path + ": " + missing, error);
+
+  ClearRunningGame();
+  for (const SectionLine& d : data) d.section->read(d.line);
+  flow.menuChoice = 2;  // a loaded game: the level loader brings the saved units to life
+  LoadMap(2);
+  StartLoadedMusic(flow.currentMap);
+  FlushKeys();
+  FlushMouse();
+  return true;
+}

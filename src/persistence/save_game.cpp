@@ -1,0 +1,43 @@
+#include "persistence/save_game.h"
+
+#include "items/line_encoding.h"
+#include "persistence/save_sections.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace {
+std::string SlotFileName(int slot) { return "progress_" + std::to_string(slot) + ".dat"; }
+
+// Every line, section names included, is stored encoded in Latin-1 with CR LF.
+std::string EncodeFile(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += EncodeLine(Utf8ToLatin1(line), lineShift) + "\r\n";
+  return bytes;
+}
+
+// The running game, section by section in the order of the table.
+std::string SaveFileBytes() {
+  SaveWriter out;
+  for (const SaveSection& section : SaveSections()) {
+    out.Add(section.name);
+    section.write(out);
+  }
+  return EncodeFile(out.lines);
+}
+}  // namespace
+
+std::string SaveFilePath(int slot) { return DataDir() + SlotFileName(slot); }
+
+bool SaveGame(int slot, std::string* error) {
+  if (slot < 1 || slot > saveSlots) return ReportSaveFailure("there is no save slot " + Num(slot), error);
+  const std::string path = DataFile(SlotFileName(slot));
+  if (!progress.player) return ReportSaveFailure("nothing to save into " + path + ": no game is running", error);
+  std::string why;
+  if (!WriteFileAtomic(path, SaveFileBytes(), why))
+    return ReportSaveFailure("the game was not saved into " + path + " (" + why + "); the slot keeps its previous game",
+                             error);
+  // The caption changes only once the file holds the game it describes.
+  const Tunit& hero = *progress.player;
+  ui.saveSlotTable[slot - 1][menuLabel] = "P.LVL. " + Num(hero.level) + " / XP. " + Num(hero.xp);
+  return true;
+}

@@ -1,0 +1,22 @@
+// Saved games: the five slot files "progress_N.dat" in the player's data
+// folder, each a whole game written as named sections of encoded lines.
+#pragma once
+
+#include <string>
+
+constexpr int saveSlots = 5;
+
+// The slot's file, slot 1 to 5.
+std::string SaveFilePath(int slot);
+
+// Writes the running game into the slot through a temporary file and a
+// rename, so a failed write leaves the slot's old game as it was. On success
+// the slot's caption shows the hero's level and experience; on failure the
+// message names the file and is also written to standard error.
+bool SaveGame(int slot, std::string* error = nullptr);
+
+// Replaces the running game with the slot's. The file is read and checked
+// whole first: a missing, unreadable or gameless file gives a message naming
+// it (also on standard error) and leaves the running game untouched. Then
+// the level loader builds the saved location and its music starts.
+bool LoadGame(int slot, std::string* error = nullptr);
