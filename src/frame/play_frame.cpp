@@ -9,6 +9,7 @@
 #include "frame/quick_keys.h"
 #include "frontend/dialogs.h"
 #include "frontend/tooltip.h"
+#include "items/inventory_layer.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -220,8 +221,9 @@ PlayExit DrawPanels() {
 }
 
 // Every action on the map needs a fresh press: a click nobody used is dropped.
+// An entry dragged from the quick bar keeps its press until it is let go.
 void DiscardUnusedClick() {
-  if (panels.overlayOpen) return;
+  if (panels.overlayOpen || panels.heldItem) return;
   if (MouseHit(mouseLeft) || hud.invButtonHover || hud.questButtonHover || panels.inventoryOpen || panels.quitConfirmOpen || panels.gameMenuOpen ||
       HeroLevelUpState() >= levelUpChoosing || panels.merchantOpen || panels.questsOpen)
     return;
@@ -285,8 +287,11 @@ PlayExit PlayFrame() {
   if (!flow.mapChangePending) {
     exit = DrawPanels();
     if (exit != PlayExit::Stay) return exit;
-    ResetDrawState();
-    DrawPuffs(1);
+  }
+  ResetDrawState();
+  InventoryLayer();
+  DrawPuffs(1);
+  if (!flow.mapChangePending) {
     if (!panels.gameMenuOpen && !panels.merchantOpen && !panels.miniMapOpen && !flow.transitionBusy) {
       SetFont(font18);
       HudButtonLabels();

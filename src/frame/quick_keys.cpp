@@ -1,6 +1,5 @@
 #include "frame/quick_keys.h"
 
-#include <cstdio>
 #include <string>
 
 #include "assets/asset_bank.h"
@@ -52,14 +51,8 @@ int ChosenValue(int choice) {
   return choice == chooseAttack ? hero.attack : choice == chooseDefence ? hero.defence : hero.maxEnergy;
 }
 
-std::string TimerText(int seconds) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-  return text;
-}
-
 void Timer(int secondsLeft, int x, int r, int g, int b) {
-  const std::string text = TimerText(secondsLeft);
+  const std::string text = MinutesSeconds(secondsLeft);
   SetColor(0, 0, 0);
   DrawText(text, static_cast<float>(display.originX + x), static_cast<float>(display.originY + 10));
   SetColor(r, g, b);

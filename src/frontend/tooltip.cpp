@@ -4,12 +4,15 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 
-void DrawLabelBox(const std::string& text, int outerX, int innerX, int textX, int top, int outerExtra) {
-  const int w = TextWidth(text), h = TextHeight(text);
+void DrawLabelRects(int outerX, int innerX, int top, int w, int h, int outerExtra) {
   SetColor(63, 72, 204);
   DrawRect(static_cast<float>(outerX), static_cast<float>(top), static_cast<float>(w + outerExtra), static_cast<float>(h + 5));
   SetColor(112, 146, 190);
   DrawRect(static_cast<float>(innerX), static_cast<float>(top + 1), static_cast<float>(w + 9), static_cast<float>(h + 3));
+}
+
+void DrawLabelBox(const std::string& text, int outerX, int innerX, int textX, int top, int outerExtra) {
+  DrawLabelRects(outerX, innerX, top, TextWidth(text), TextHeight(text), outerExtra);
   SetColor(255, 255, 255);
   DrawText(text, static_cast<float>(textX), static_cast<float>(top + 4));
 }

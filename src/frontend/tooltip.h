@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The two rectangles of a label box: a blue rim of w + outerExtra by h + 5
+// at (outerX, top) and a lighter face of w + 9 by h + 3 at (innerX, top + 1).
+void DrawLabelRects(int outerX, int innerX, int top, int w, int h, int outerExtra = 11);
 // A label box: a blue rim from outerX, a lighter face from innerX one pixel
 // lower, white text at textX, three pixels below the rim's top. The rim is
 // the text's width plus outerExtra wide.

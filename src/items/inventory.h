@@ -53,6 +53,10 @@ int StoreItem(const std::shared_ptr<const tItem>& item, int quantity);
 // instead of filling the energy and the elixirs give no puff.
 enum class UseFrom { inventory, quickKey };
 
+// Whether items may be used now: not while the merchant is open, not by a
+// dead hero.
+bool ItemUseAllowed();
+
 // Uses the item in a player slot; true when it had an effect (one piece is
 // then gone). Refused while the merchant is open or the hero is dead.
 bool UseItem(int slotIndex, UseFrom from = UseFrom::inventory);

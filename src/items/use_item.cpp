@@ -68,9 +68,14 @@ static void Puff(int slot) {
               1);
 }
 
+bool ItemUseAllowed() {
+  const Tunit* hero = progress.player.get();
+  return hero && !(panels.overlayOpen != 0 && panels.merchantOpen != 0) && hero->state != unitDead;
+}
+
 bool UseItem(int slotIndex, UseFrom from) {
   Tunit* hero = progress.player.get();
-  if (!hero || (panels.overlayOpen != 0 && panels.merchantOpen != 0) || hero->state == unitDead) return false;
+  if (!ItemUseAllowed()) return false;
   if (slotIndex < 0 || slotIndex >= slotCount) return false;
   auto& entry = PlayerSlot(slotIndex);
   if (!entry || !entry->item || !Applies(*entry->item, *hero)) return false;

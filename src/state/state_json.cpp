@@ -2,6 +2,7 @@
 
 #include "platform/display.h"
 #include "state/game_state.h"
+#include "items/inventory.h"
 #include "items/item.h"
 #include "units/loot.h"
 #include "story/messages.h"
@@ -26,6 +27,17 @@ static nlohmann::json InventoryJson(const Tunit* hero) {
     const auto& entry = hero->inventory[static_cast<size_t>(slot)];
     if (!entry || !entry->item) continue;
     slots.push_back({{"slot", slot}, {"number", entry->item->number}, {"id", entry->item->id}, {"quantity", entry->quantity}});
+  }
+  return slots;
+}
+
+// The same entries by slot number, for checks such as "slots.20.id".
+static nlohmann::json SlotsJson(const Tunit* hero) {
+  nlohmann::json slots = nlohmann::json::object();
+  if (!hero) return slots;
+  for (int slot = 0; slot < slotCount; slot++) {
+    const auto& entry = hero->inventory[static_cast<size_t>(slot)];
+    if (entry && entry->item) slots[std::to_string(slot)] = {{"id", entry->item->id}, {"quantity", entry->quantity}};
   }
   return slots;
 }
@@ -169,6 +181,9 @@ nlohmann::json GameStateJson() {
   j["mouseTileY"] = pointer.mouseTileY;
   j["player"] = PlayerJson(progress.player.get());
   j["inventory"] = InventoryJson(progress.player.get());
+  j["slots"] = SlotsJson(progress.player.get());
+  j["heldItem"] = panels.heldItem ? nlohmann::json(panels.heldItem->slot) : nlohmann::json(nullptr);  // the slot it was taken from
+  j["equipmentBonus"] = {{"attack", EquipmentAttackBonus()}, {"defence", EquipmentDefenceBonus()}};
   j["nextLevelXp"] = progress.nextLevelXp;
   j["earnedLevel"] = progress.earnedLevel;
   j["leverCode23"] = flags.leverCode23;

@@ -1,5 +1,7 @@
 #include "state/utility.h"
 
+#include <cstdio>
+
 #include "platform/draw.h"
 #include "state/game_state.h"
 
@@ -79,4 +81,10 @@ int ToInt(const std::string& text) {
 
 const std::string& Tr(const std::string& english, const std::string& portuguese) {
   return options.language == "POR" ? portuguese : english;
+}
+
+std::string MinutesSeconds(int seconds) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+  return text;
 }

@@ -23,5 +23,8 @@ void WorldTintColour(int& r, int& g, int& b);
 // binary); empty or other text gives 0. Out-of-range values are clamped.
 int ToInt(const std::string& text);
 
+// A clock of whole seconds as "mm:ss", each part two digits: 125 is "02:05".
+std::string MinutesSeconds(int seconds);
+
 // The text in the player's language: Portuguese when the language is "POR".
 const std::string& Tr(const std::string& english, const std::string& portuguese);

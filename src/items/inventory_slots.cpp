@@ -1,0 +1,66 @@
+#include "items/inventory_slots.h"
+
+#include <string>
+
+#include "assets/asset_bank.h"
+#include "items/inventory.h"
+#include "items/item_ids.h"
+#include "items/item_lookup.h"
+#include "items/player_slots.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "state/game_state.h"
+#include "state/utility.h"
+
+SlotCentre SlotScreenCentre(int slot) {
+  const std::string& place = ui.slotLayout[slot];
+  return {display.originX + ToInt(SplitField(place, "|", 1)), display.originY + ToInt(SplitField(place, "|", 2))};
+}
+
+bool PointerOnSlot(SlotCentre centre) {
+  const int half = tileSize / 2, mx = MouseX(), my = MouseY();
+  return mx >= centre.x - half && mx < centre.x + half && my >= centre.y - half && my < centre.y + half;
+}
+
+bool SlotRefusesHeld(const tInventario& held, int slot) {
+  if (slot < generalSlots || !held.item || !progress.player) return false;
+  const tItem& item = *held.item;
+  if (slot != item.equipSlot || !IsEquipable(item)) return true;
+  if (progress.player->level < item.levelRequired) return true;
+  if (IsTwoHandedFrame(item.pointerFrame) && PlayerSlot(slotShield)) return true;
+  const tItem* weapon = PlayerSlotItem(slotWeapon);
+  return IsShield(item.id) && weapon && IsTwoHandedFrame(weapon->pointerFrame);
+}
+
+void DrawSilhouettes() {
+  SetAlpha(0.7f);
+  for (int slot = slotHelmet; slot <= slotCloak; slot++) {
+    const SlotCentre c = SlotScreenCentre(slot);
+    DrawImage(images[imgMolduraInventario], static_cast<float>(c.x), static_cast<float>(c.y), slot - 18);
+  }
+}
+
+void DrawSlotFrame(SlotCentre centre) {
+  DrawImage(images[imgMolduraInventario], static_cast<float>(centre.x), static_cast<float>(centre.y), 0);
+}
+
+void DrawQuickDigit(int slot, SlotCentre centre) {
+  SetFont(font18);
+  SetAlpha(1.0f);
+  SetColor(170, 170, 170);
+  DrawText(std::to_string(slot + 1), static_cast<float>(centre.x - 22), static_cast<float>(centre.y + 8));
+  SetFont(font20);
+}
+
+void DrawItemIcon(const tItem& item, int x, int y) {
+  DrawImage(images[ItemIconSheet(item)], static_cast<float>(x), static_cast<float>(y), item.iconFrame);
+}
+
+void DrawEntry(const tInventario& entry, SlotCentre centre) {
+  if (!entry.item) return;
+  SetAlpha(1.0f);
+  SetColor(255, 255, 255);
+  DrawItemIcon(*entry.item, centre.x, centre.y);
+  if (entry.quantity > 1)
+    DrawText(std::to_string(entry.quantity), static_cast<float>(centre.x + 10), static_cast<float>(centre.y - 22));
+}

@@ -1,0 +1,30 @@
+// The box that names the item in a slot under the pointer, with what it adds
+// to attack and defence and the level it asks for.
+#pragma once
+
+#include <string>
+
+struct tItem;
+
+// Each line ends with a space; a detail line is empty when the item has no
+// such value.
+struct ItemTooltipText {
+  std::string name, level, attack, defence;
+  int DetailLines() const;
+};
+
+ItemTooltipText ItemTooltipLines(const tItem& item);
+
+// How far the box is lifted above the pointer, and the pointer x left of
+// which it opens to the right (otherwise to the left).
+struct TooltipPlace {
+  int lift = 0;
+  int halfWidth = 512;
+};
+
+// In a window the quick bar sits at the screen's bottom edge: the box of a
+// quick slot rises with its number of lines so that it stays on the screen.
+TooltipPlace ItemTooltipPlace(int slot, int fullScreen, int detailLines);
+
+// The box beside the pointer for the item in that slot.
+void DrawItemTooltip(const tItem& item, int slot);
