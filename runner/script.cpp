@@ -138,6 +138,9 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
         w3.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
       return why = "pixel takes X Y RRGGBB [TOLERANCE]", false;
     c.value = w3;
+    std::string w4;
+    if ((in >> w4) && (!ParseInt(w4, c.tolerance) || c.tolerance < 0 || c.tolerance > 255))
+      return why = "a pixel's tolerance is 0 to 255", false;
     add(ScriptCommand::Pixel);
   } else {
     return why = "unknown command " + verb, false;

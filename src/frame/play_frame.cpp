@@ -85,8 +85,8 @@ void DrawHighlightSquare() {
   SetColor(255, 255, 255);
   SetBlend(Blend::Alpha);
   SetAlpha(hoverAlpha);
-  DrawImage(images[imgMovimento], static_cast<float>(display.originX + tileSize * pointer.mouseTileX),
   pointer.squareShown = pointer.hoverKind;
+  DrawImage(images[imgMovimento], static_cast<float>(display.originX + tileSize * pointer.mouseTileX),
             static_cast<float>(display.originY + tileSize * pointer.mouseTileY), pointer.hoverKind);
   SetAlpha(1.0f);
   if (hoverAlpha >= 1.0f) {
@@ -242,8 +242,8 @@ PlayExit PlayFrame() {
   ToggleDisplayMode();
   Cls();
   gameEnded = false;
-  DrawRoom();
   pointer.squareShown = hoverNone;
+  DrawRoom();
   if (!flow.mapChangePending) {
     ChooseCursor();
     if (!panels.overlayOpen) {

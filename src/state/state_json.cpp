@@ -159,8 +159,8 @@ nlohmann::json GameStateJson() {
   j["currentSub"] = flow.currentSub;
   j["previousMap"] = flow.previousMap;
   j["mapChangePending"] = flow.mapChangePending;
-  j["gameWon"] = flow.gameWon;
   j["transitionBusy"] = flow.transitionBusy;
+  j["gameWon"] = flow.gameWon;
   j["overlayOpen"] = panels.overlayOpen;
   j["gameMenuOpen"] = panels.gameMenuOpen;
   j["quitConfirmOpen"] = panels.quitConfirmOpen;
@@ -176,8 +176,8 @@ nlohmann::json GameStateJson() {
   j["pageNumber"] = panels.pageNumber;
   j["cursorFrame"] = pointer.cursorFrame;
   j["hoverKind"] = pointer.hoverKind;
-  j["mouseTileX"] = pointer.mouseTileX;
   j["highlightSquare"] = pointer.squareShown;
+  j["mouseTileX"] = pointer.mouseTileX;
   j["mouseTileY"] = pointer.mouseTileY;
   j["player"] = PlayerJson(progress.player.get());
   j["inventory"] = InventoryJson(progress.player.get());
