@@ -1,8 +1,11 @@
 // One frame of the play screen on a busy room: 16 monsters wandering, 200
 // particles, 20 messages, coins and items on the floor; full screen,
-// headless software renderer.
+// headless software renderer, or a real window when BRENMOOR_BENCH_WINDOW=1
+// (under X, e.g. xvfb-run). BRENMOOR_BENCH_MAP=4 measures a dim castle room
+// instead of the bright castle gate.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "assets/asset_bank.h"
@@ -26,7 +29,7 @@
 namespace {
 void BusyRoom() {
   PlatformConfig config;
-  config.headless = true;
+  config.headless = !std::getenv("BRENMOOR_BENCH_WINDOW");
   config.virtualClock = true;
   std::string error;
   if (!PlatformInit(config, error) || !OpenDisplay(1, error)) FatalError(error);
@@ -44,13 +47,13 @@ void BusyRoom() {
   ConnectEffects();
   SeedRnd(1);
   ResetGame();
-  flow.currentMap = 3;
+  flow.currentMap = std::getenv("BRENMOOR_BENCH_MAP") ? std::atoi(std::getenv("BRENMOOR_BENCH_MAP")) : 3;
   CreateNewPlayer();
   LoadMap(2);
   for (int i = 0; i < 16; i++) {
     const int x = 1 + (i * 5) % 15, y = 3 + i % 8;
     if (grids.blockGrid[x][y]) continue;
-    auto goblin = CreateUnit(0, 3, images[imgGoblin], x * 48 + 24, y * 48 + 24, 1, unitMelee, 0, -1);
+    auto goblin = CreateUnit(0, flow.currentMap, images[imgGoblin], x * 48 + 24, y * 48 + 24, 1, unitMelee, 0, -1);
     goblin->defence = 100;  // they keep wandering; nobody dies in the measure
   }
   for (int i = 0; i < 20; i++) AddMessage(nullptr, "message " + std::to_string(i), "f23");
