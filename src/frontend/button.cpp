@@ -59,3 +59,18 @@ void DrawLongButton(int x, int y, const std::string& label, bool held, bool over
   DrawButtonLabel(label, lx, ly, over && !greyed);
   SetColor(r, g, b);
 }
+
+int SmallButton(int x, int y, const std::string& label, int& held, bool active) {
+  const Image* strip = images[imgBotoes];
+  const bool over = active && PointerOver(x, y, ImageWidth(strip), ImageHeight(strip));
+  const int chosen = PushButton(over, held);
+  const int d = held ? 3 : 0;
+  int r, g, b;
+  GetColor(r, g, b);
+  SetColor(255, 255, 255);
+  DrawImage(strip, static_cast<float>(x), static_cast<float>(y + d), held ? 1 : 0);
+  DrawButtonLabel(label, static_cast<float>(x + 71 - TextWidth(label) / 2),
+                  static_cast<float>(y + 18 - TextHeight(label) / 2 + d), over);
+  SetColor(r, g, b);
+  return chosen;
+}

@@ -25,3 +25,8 @@ void DrawButtonLabel(const std::string& label, float x, float y, bool over);
 // current font and colour; drawn pressed (4 pixels lower) while held. A
 // greyed button is drawn pressed with a grey label.
 void DrawLongButton(int x, int y, const std::string& label, bool held, bool over, bool greyed = false);
+
+// A small button of the dialog strip (142 x 37) at (x, y) of the screen with
+// its label centred in the current font; drawn 3 pixels lower while held. An
+// inactive button is only drawn. Returns 1 on the frame it is chosen.
+int SmallButton(int x, int y, const std::string& label, int& held, bool active = true);

@@ -27,18 +27,9 @@ void DrawQuestionLine(const std::string& text, int blackY, int whiteY) {
 }
 
 int DialogButton(int x, int y, const std::string& label, int& held) {
-  const Image* strip = images[imgBotoes];
-  const int sx = display.originX + x, sy = display.originY + y;
-  const bool over = PointerOver(sx, sy, ImageWidth(strip), ImageHeight(strip));
-  const int chosen = PushButton(over, held);
-  const int d = held ? 3 : 0;
-  SetColor(255, 255, 255);
-  DrawImage(strip, static_cast<float>(sx), static_cast<float>(sy + d), held ? 1 : 0);
   SetFont(font18);
-  DrawButtonLabel(label, static_cast<float>(sx + 71 - TextWidth(label) / 2),
-                  static_cast<float>(sy + 18 - TextHeight(label) / 2 + d), over);
   SetColor(255, 255, 255);
-  return chosen;
+  return SmallButton(display.originX + x, display.originY + y, label, held);
 }
 
 // The frame and the buttons; the caller draws the question.

@@ -92,6 +92,11 @@ struct PanelState {
   int overwritePending = 0;
   int deletePending = 0;
   int savedMessageTime = 0;
+  int playHeld = 0, deleteHeld = 0;  // the load page's two buttons
+  // Kept for one visit only: the load page's chosen slot (0 = none) and the
+  // notice that says why the last save, load or deletion did not happen.
+  int slotSelected = 0;
+  std::string slotPageNotice, slotPageReason;
 };
 
 // Values of PointerState::hoverKind: the highlight square under the pointer.

@@ -143,6 +143,20 @@ static nlohmann::json GridJson(const int (&grid)[gridAllocColumns][gridRows]) {
   return rows;
 }
 
+// The save and load pages: the five captions and what the pages are doing.
+static nlohmann::json SlotPageJson() {
+  nlohmann::json captions = nlohmann::json::array();
+  for (const auto& row : ui.saveSlotTable) captions.push_back(row[menuLabel]);
+  return {{"captions", captions},
+          {"selected", panels.slotSelected},
+          {"questionSlot", panels.questionSlot},
+          {"overwritePending", panels.overwritePending},
+          {"deletePending", panels.deletePending},
+          {"savedMessage", panels.savedMessageTime != 0},
+          {"notice", panels.slotPageNotice},
+          {"reason", panels.slotPageReason}};
+}
+
 nlohmann::json GameStateJson() {
   nlohmann::json j;
   j["screen"] = ScreenName(flow.screen);
@@ -174,6 +188,7 @@ nlohmann::json GameStateJson() {
   j["helpOpen"] = panels.helpOpen;
   j["creditsOpen"] = panels.creditsOpen;
   j["pageNumber"] = panels.pageNumber;
+  j["slotPage"] = SlotPageJson();
   j["cursorFrame"] = pointer.cursorFrame;
   j["hoverKind"] = pointer.hoverKind;
   j["highlightSquare"] = pointer.squareShown;

@@ -24,7 +24,8 @@ void RowAction(int row) {
       break;
     case rowLoadGame:
       flow.menuChoice = 2;
-      LoadScreen();
+      // A loaded game goes on in this play loop, its room no longer paused.
+      if (LoadScreen() == 1) panels.gameMenuOpen = panels.overlayOpen = 0;
       break;
     case rowMainMenu:
       panels.quitConfirmOpen = 1;

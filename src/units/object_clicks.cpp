@@ -396,6 +396,7 @@ bool ClickMapObject(const std::shared_ptr<Tunit>& unit) {
     return true;
   }
   if (u.type == unitSavePoint) {
+    panels.overlayOpen = 1;
     Effect(clickSound);
     SaveScreen();
     return true;
