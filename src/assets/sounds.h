@@ -23,7 +23,7 @@ struct SoundState {
 extern SoundState sounds;
 
 // Entries of sndEffects the screens use.
-enum EffectSound { sndChestOpens = 0, sndPotion = 1, sndClick = 2, sndInventoryTake = 6 };
+enum EffectSound { sndChestOpens = 0, sndPotion = 1, sndClick = 2, sndTrade = 5, sndInventoryTake = 6 };
 // Entries of the music table.
 enum MusicTrack { musicIntro = 0, musicWorld = 1 };
 

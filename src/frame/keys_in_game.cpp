@@ -1,5 +1,6 @@
 #include "frame/play_frame.h"
 
+#include "items/merchant_screen.h"
 #include "platform/input.h"
 #include "state/game_state.h"
 #include "story/quests.h"
@@ -23,7 +24,7 @@ static void EscapeOverPanels() {
     CloseOverlay(panels.questsOpen);
   } else if (panels.merchantOpen == 1) {
     if (panels.merchantDialogOpen == 1)
-      panels.merchantDialogOpen = 0;
+      CloseTradeDialog();
     else
       CloseOverlay(panels.merchantOpen);
   }

@@ -10,6 +10,7 @@
 #include "frontend/dialogs.h"
 #include "frontend/tooltip.h"
 #include "items/inventory_layer.h"
+#include "items/merchant_screen.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -210,6 +211,7 @@ PlayExit DrawPanels() {
   QuickUseKeys();
   if (HeroLevelUpState() == levelUpChoosing) LevelUpChoice();
   if (HeroDead() && !panels.gameMenuOpen) DrawGameOverCaption();
+  if (panels.merchantOpen) MerchantScreen();
   if (panels.questsOpen) QuestPanel();
   if (panels.gameMenuOpen) GameMenu();
   if (panels.newGameConfirmOpen && ConfirmDialog("novo_jogo") == 1) return PlayExit::NewGame;

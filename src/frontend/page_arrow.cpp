@@ -5,11 +5,12 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 
-int PageArrow(int drawX, int drawY, int boxX, int boxY, float scale, float& alpha, int& held, float rotation) {
+int PageArrow(int drawX, int drawY, int boxX, int boxY, float scale, float& alpha, int& held, float rotation,
+              bool enabled) {
   const Image* arrow = images[imgSeta];
   const int w = static_cast<int>(ImageWidth(arrow) * scale), h = static_cast<int>(ImageHeight(arrow) * scale);
   int turned = 0;
-  if (PointerOver(boxX, boxY, w, h)) {
+  if (enabled && PointerOver(boxX, boxY, w, h)) {
     alpha = alpha + 0.05f > 1.0f ? 1.0f : alpha + 0.05f;
     turned = PushButton(true, held);
   } else {

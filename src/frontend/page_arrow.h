@@ -5,5 +5,7 @@
 
 // Draws the arrow at (drawX, drawY) scaled by scale (its handle is its
 // centre) with the given rotation; the click box is (boxX, boxY) the size of
-// the scaled picture. Returns 1 on the frame the page turns.
-int PageArrow(int drawX, int drawY, int boxX, int boxY, float scale, float& alpha, int& held, float rotation);
+// the scaled picture. Returns 1 on the frame the page turns. A disabled arrow
+// (a dialog covers the page) fades as if the pointer were elsewhere.
+int PageArrow(int drawX, int drawY, int boxX, int boxY, float scale, float& alpha, int& held, float rotation,
+              bool enabled = true);

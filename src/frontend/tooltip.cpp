@@ -4,10 +4,10 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 
-void DrawLabelRects(int outerX, int innerX, int top, int w, int h, int outerExtra) {
-  SetColor(63, 72, 204);
+void DrawLabelRects(int outerX, int innerX, int top, int w, int h, int outerExtra, const LabelColours& colours) {
+  SetColor(colours.rimR, colours.rimG, colours.rimB);
   DrawRect(static_cast<float>(outerX), static_cast<float>(top), static_cast<float>(w + outerExtra), static_cast<float>(h + 5));
-  SetColor(112, 146, 190);
+  SetColor(colours.faceR, colours.faceG, colours.faceB);
   DrawRect(static_cast<float>(innerX), static_cast<float>(top + 1), static_cast<float>(w + 9), static_cast<float>(h + 3));
 }
 

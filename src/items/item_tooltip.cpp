@@ -35,19 +35,16 @@ TooltipPlace ItemTooltipPlace(int slot, int fullScreen, int detailLines) {
   return {15 + 10 * detailLines, 416};
 }
 
-void DrawItemTooltip(const tItem& item, int slot) {
-  const ItemTooltipText text = ItemTooltipLines(item);
+void DrawItemTooltipBox(const ItemTooltipText& text, bool opensRight, int lift, const LabelColours& colours) {
   const int details = text.DetailLines();
   SetFont(font20);  // every line is measured in the name's font
   int widest = 0;
   for (const std::string* line : {&text.name, &text.level, &text.attack, &text.defence})
     widest = std::max(widest, TextWidth(*line));
   const int shift = details > 0 ? 2 : 0;
-  const TooltipPlace place = ItemTooltipPlace(slot, display.fullScreen, details);
-  const int px = MouseX(), top = MouseY() - place.lift;
-  const bool opensRight = px < place.halfWidth;
+  const int px = MouseX(), top = MouseY() - lift;
   const int outerX = opensRight ? px + 30 : px - widest - 10;
-  DrawLabelRects(outerX, outerX + 1, top - 1, widest, TextHeight(text.name) + 17 * details);
+  DrawLabelRects(outerX, outerX + 1, top - 1, widest, TextHeight(text.name) + 17 * details, 11, colours);
   const int nameX = opensRight ? px + 36 : px - widest - 1;
   SetColor(0, 0, 0);
   DrawText(text.name, static_cast<float>(nameX), static_cast<float>(top + 1 - shift));
@@ -62,4 +59,10 @@ void DrawItemTooltip(const tItem& item, int slot) {
     y += 17;
   }
   SetFont(font20);
+}
+
+void DrawItemTooltip(const tItem& item, int slot) {
+  const ItemTooltipText text = ItemTooltipLines(item);
+  const TooltipPlace place = ItemTooltipPlace(slot, display.fullScreen, text.DetailLines());
+  DrawItemTooltipBox(text, MouseX() < place.halfWidth, place.lift, blueLabel);
 }

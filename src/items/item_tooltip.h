@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "frontend/tooltip.h"
+
 struct tItem;
 
 // Each line ends with a space; a detail line is empty when the item has no
@@ -25,6 +27,10 @@ struct TooltipPlace {
 // In a window the quick bar sits at the screen's bottom edge: the box of a
 // quick slot rises with its number of lines so that it stays on the screen.
 TooltipPlace ItemTooltipPlace(int slot, int fullScreen, int detailLines);
+
+// A box of item lines beside the pointer, lifted by lift pixels, opening to
+// the right of the pointer or to its left, in the given colours.
+void DrawItemTooltipBox(const ItemTooltipText& text, bool opensRight, int lift, const LabelColours& colours);
 
 // The box beside the pointer for the item in that slot.
 void DrawItemTooltip(const tItem& item, int slot);

@@ -68,6 +68,22 @@ struct FlowState {
   int vashekDashTime = 0;    // when his dash ends, or the next may start
 };
 
+// The merchant's trade screen, kept between frames while it is open.
+struct TradeScreen {
+  int page = 1;                         // 1: stock slots 0-39, 2: 40-79
+  int stockSlot = -1, playerSlot = -1;  // the selected stacks, -1 for none
+  // The Buy or Sell flag stays 1 while the dialog its button opened is
+  // open: it tells whether the dialog buys or sells.
+  int buyHeld = 0, sellHeld = 0, quitHeld = 0;
+  int confirmHeld = 0, cancelHeld = 0, lessHeld = 0, moreHeld = 0;
+  int pageArrowHeld = 0;
+  float pageArrowAlpha[2] = {0.4f, 0.4f};  // one per page
+  // The trade dialog: how many of the stack, out of how many, at what price.
+  int quantity = 0, available = 0, unitPrice = 0;
+  std::string name;
+  std::shared_ptr<const tItem> item;  // whose icon it shows
+};
+
 struct PanelState {
   int overlayOpen = 0;
   int gameMenuOpen = 0;
@@ -82,6 +98,7 @@ struct PanelState {
   int helpOpen = 0;
   int creditsOpen = 0;
   std::shared_ptr<Tunit> merchant;
+  TradeScreen trade;
   std::shared_ptr<tInventario> heldItem;
   // Page-turning screens: the story, the quest panel and the help pages.
   int pageNumber = 1;

@@ -4,6 +4,7 @@
 #include "state/game_state.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "items/merchant_prices.h"
 #include "units/loot.h"
 #include "story/messages.h"
 #include "story/quests.h"
@@ -40,6 +41,28 @@ static nlohmann::json SlotsJson(const Tunit* hero) {
     if (entry && entry->item) slots[std::to_string(slot)] = {{"id", entry->item->id}, {"quantity", entry->quantity}};
   }
   return slots;
+}
+
+// The merchant last traded with: his stock by slot number with the price he
+// asks of the hero, and the trade screen's page, selections and dialog.
+static nlohmann::json MerchantJson() {
+  const Tunit* merchant = panels.merchant.get();
+  if (!merchant) return nullptr;
+  const int level = progress.player ? progress.player->level : 1;
+  nlohmann::json stock = nlohmann::json::object();
+  for (int slot = 0; slot < inventorySize; slot++) {
+    const auto& entry = merchant->inventory[static_cast<size_t>(slot)];
+    if (entry && entry->item)
+      stock[std::to_string(slot)] = {{"id", entry->item->id}, {"number", entry->item->number},
+                                     {"quantity", entry->quantity}, {"buyPrice", BuyPrice(*entry->item, level)}};
+  }
+  const TradeScreen& t = panels.trade;
+  const char* mode = t.buyHeld ? "buy" : t.sellHeld ? "sell" : "none";
+  return {{"stock", stock},
+          {"page", t.page},
+          {"stockSlot", t.stockSlot},
+          {"playerSlot", t.playerSlot},
+          {"dialog", {{"mode", mode}, {"quantity", t.quantity}, {"available", t.available}, {"unitPrice", t.unitPrice}}}};
 }
 
 static nlohmann::json UnitJson(const Tunit& unit) {
@@ -185,6 +208,7 @@ nlohmann::json GameStateJson() {
   j["questPage"] = panels.questPage;
   j["merchantOpen"] = panels.merchantOpen;
   j["merchantDialogOpen"] = panels.merchantDialogOpen;
+  j["merchant"] = MerchantJson();
   j["helpOpen"] = panels.helpOpen;
   j["creditsOpen"] = panels.creditsOpen;
   j["pageNumber"] = panels.pageNumber;

@@ -5,6 +5,7 @@
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
 #include "items/bag.h"
+#include "items/merchant_screen.h"
 #include "platform/clock.h"
 #include "platform/image.h"
 #include "state/game_state.h"
@@ -177,10 +178,7 @@ bool BreakVase(const std::shared_ptr<Tunit>& vase) {
 
 void OpenMerchant(const std::shared_ptr<Tunit>& merchant) {
   Effect(clickSound);
-  panels.merchantDialogOpen = 0;
-  panels.overlayOpen = 1;
-  panels.merchantOpen = 1;
-  panels.merchant = merchant;
+  OpenMerchantScreen(merchant);
 }
 
 bool CanOpen(const Tunit& u) {

@@ -14,6 +14,7 @@
 struct ItemSpec {
   int id = 0, equipSlot = 0, category = 2;
   int attackBonus = 0, defenceBonus = 0, levelRequired = 0, pointerFrame = 0, power = 0;
+  int price = 0;
 };
 
 inline std::shared_ptr<const tItem> MakeItem(const ItemSpec& spec) {
@@ -28,6 +29,7 @@ inline std::shared_ptr<const tItem> MakeItem(const ItemSpec& spec) {
   item->levelRequired = spec.levelRequired;
   item->pointerFrame = spec.pointerFrame;
   item->power = spec.power;
+  item->price = spec.price;
   item->nameEng = "item " + std::to_string(spec.id);
   return item;
 }
