@@ -6,16 +6,12 @@
 #include "platform/display.h"
 #include "platform/paths.h"
 #include "state/game_state.h"
+#include "support/headless_platform.h"
 
 class PlaySoundTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    PlatformConfig config;
-    config.headless = true;
-    config.virtualClock = true;
-    std::string error;
-    ASSERT_TRUE(PlatformInit(config, error)) << error;
-    SetGameDir(BRENMOOR_GAME_DIR);
+    StartHeadlessPlatform(false);
     LoadSounds();
   }
   static void TearDownTestSuite() { PlatformShutdown(); }

@@ -11,6 +11,7 @@
 #include "platform/image.h"
 #include "platform/paths.h"
 #include "platform/pixmap.h"
+#include "support/headless_platform.h"
 
 namespace {
 
@@ -18,15 +19,7 @@ constexpr uint32_t kMagenta = 0xFF00FF;
 
 class TintedPicture : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    PlatformConfig config;
-    config.headless = true;
-    config.virtualClock = true;
-    std::string error;
-    ASSERT_TRUE(PlatformInit(config, error)) << error;
-    ASSERT_TRUE(OpenDisplay(1, error)) << error;
-    SetGameDir(BRENMOOR_GAME_DIR);
-  }
+  static void SetUpTestSuite() { StartHeadlessPlatform(true); }
   static void TearDownTestSuite() { PlatformShutdown(); }
 
   // Draws the picture at the top left under the tint, then compares a
