@@ -24,7 +24,7 @@ const SingleSize singleSizes[] = {
     {"english.png", 24, 24},             {"fundo_tela_1.png", 1024, 768},
     {"fundo_menu_1.png", 1024, 768},     {"fundo_tela_0.png", 832, 634},
     {"fundo_menu_0.png", 832, 634},      {"animacao.png", 300, 300},
-    {"buttonLong_blue.png", 260, 48},    {"buttonLong_blue_pressed.png", 260, 48},
+    {"buttonLong_blue.png", 210, 48},    {"buttonLong_blue_pressed.png", 210, 48},
     {"logo top.png", 520, 110},          {"logo bottom.png", 220, 44},
 };
 
