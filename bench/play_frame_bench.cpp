@@ -70,6 +70,7 @@ void PlayFrameBusyRoom(benchmark::State& state) {
     state.PauseTiming();
     if (world.particleList.Count() < 200) SpawnParticles(400, 300, 200 - static_cast<int>(world.particleList.Count()), nullptr, "");
     while (world.messageList.Count() < 20) AddMessage(nullptr, "message", "f23");
+    progress.player->energy = progress.player->maxEnergy;  // the goblins' blows never end the measure
     state.ResumeTiming();
     PlayFrame();
   }

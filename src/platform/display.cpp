@@ -128,6 +128,8 @@ bool OpenDisplay(int fullScreen, std::string& error) {
 void CloseDisplay() {
   PlatformContext& c = Ctx();
   if (c.target) SDL_DestroyTexture(c.target);
+  if (c.disc) SDL_DestroyTexture(c.disc);
+  c.disc = nullptr;
   if (c.renderer) SDL_DestroyRenderer(c.renderer);
   if (c.window) SDL_DestroyWindow(c.window);
   c.target = nullptr;

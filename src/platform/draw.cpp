@@ -126,6 +126,19 @@ static SDL_Texture* TintedTexture(const Image* constImage) {
   return image->tinted;
 }
 
+static void DrawBySquares(const Image* image, SDL_Texture* texture, const SDL_FRect& dest) {
+  PlatformContext& c = Ctx();
+  const int rows = static_cast<int>(image->emptySquares.size()) / image->squareColumns;
+  for (int r = 0; r < rows; r++)
+    for (int col = 0; col < image->squareColumns; col++) {
+      if (image->emptySquares[static_cast<size_t>(r) * image->squareColumns + col]) continue;
+      const int x0 = col * imageSquare, y0 = r * imageSquare;
+      const SDL_Rect part{x0, y0, std::min(imageSquare, image->width - x0), std::min(imageSquare, image->height - y0)};
+      const SDL_FRect to{dest.x + x0, dest.y + y0, static_cast<float>(part.w), static_cast<float>(part.h)};
+      SDL_RenderCopyF(c.renderer, texture, &part, &to);
+    }
+}
+
 void DrawImage(const Image* image, float x, float y, int frame) {
   PlatformContext& c = Ctx();
   if (!image || !image->texture || !c.renderer || image->frames <= 0) return;
@@ -146,7 +159,9 @@ void DrawImage(const Image* image, float x, float y, int frame) {
   if (!texture) texture = image->texture;
   // The plain copy: the flipping copy makes the software renderer build a
   // temporary picture every time.
-  if (flip == 0)
+  if (flip == 0 && sx == 1.0f && sy == 1.0f && !image->emptySquares.empty())
+    DrawBySquares(image, texture, dest);
+  else if (flip == 0)
     SDL_RenderCopyF(c.renderer, texture, &source, &dest);
   else
     SDL_RenderCopyExF(c.renderer, texture, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -167,9 +182,44 @@ void DrawRect(float x, float y, float width, float height) {
   SDL_RenderFillRectF(c.renderer, &rect);
 }
 
+// A white disc on a see-through square, made once per renderer.
+static SDL_Texture* Disc() {
+  PlatformContext& c = Ctx();
+  if (c.disc) return c.disc;
+  constexpr int size = 256;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  for (int y = 0; y < size; y++) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < size; x++) {
+      const float dx = x + 0.5f - size / 2.0f, dy = y + 0.5f - size / 2.0f;
+      row[x] = dx * dx + dy * dy <= size * size / 4.0f ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    }
+  }
+  c.disc = SDL_CreateTextureFromSurface(c.renderer, surface);
+  SDL_FreeSurface(surface);
+  return c.disc;
+}
+
+// Ovals (sparks, drops, the glow of a fire) are the disc picture scaled:
+// one copy instead of a fan of triangles, which the software renderer fills
+// slowly. Only ovals larger than the disc are still drawn as triangles.
+static bool DrawOvalFromDisc(float x, float y, float width, float height) {
+  PlatformContext& c = Ctx();
+  const float w = std::fabs(width * c.scaleX), h = std::fabs(height * c.scaleY);
+  if (w > 256.0f || h > 256.0f) return false;
+  SDL_Texture* disc = Disc();
+  if (!disc) return false;
+  ApplyBlend(disc);
+  const SDL_FRect dest{x + std::min(0.0f, width * c.scaleX), y + std::min(0.0f, height * c.scaleY), w, h};
+  SDL_RenderCopyF(c.renderer, disc, nullptr, &dest);
+  return true;
+}
+
 void DrawOval(float x, float y, float width, float height) {
   PlatformContext& c = Ctx();
   if (!c.renderer) return;
+  if (DrawOvalFromDisc(x, y, width, height)) return;
   float rx = width * c.scaleX / 2, ry = height * c.scaleY / 2;
   // Sparks and drops are a few pixels wide: a handful of triangles shows
   // them as round as 48 would, and the software renderer pays per triangle.

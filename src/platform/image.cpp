@@ -38,6 +38,8 @@ namespace {
 struct Decoded {
   SDL_Surface* surface = nullptr;
   bool opaque = false;
+  std::vector<bool> emptySquares;
+  int squareColumns = 0;
   std::string error;
 };
 
@@ -50,6 +52,29 @@ bool Opaque(const SDL_Surface* surface) {
       if ((row[x] >> 24) != 0xff) return false;
   }
   return true;
+}
+
+bool SquareEmpty(const SDL_Surface* surface, int left, int top) {
+  for (int y = top; y < std::min(top + imageSquare, surface->h); y++) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = left; x < std::min(left + imageSquare, surface->w); x++)
+      if (row[x] >> 24) return false;
+  }
+  return true;
+}
+
+// Worth it only for a big single picture with at least a quarter empty.
+void FindEmptySquares(const SDL_Surface* surface, Decoded& out) {
+  if (surface->w * surface->h < 256 * 256) return;
+  const int columns = (surface->w + imageSquare - 1) / imageSquare, rows = (surface->h + imageSquare - 1) / imageSquare;
+  std::vector<bool> empty(static_cast<size_t>(columns) * rows);
+  int count = 0;
+  for (int r = 0; r < rows; r++)
+    for (int col = 0; col < columns; col++)
+      if (SquareEmpty(surface, col * imageSquare, r * imageSquare)) empty[static_cast<size_t>(r) * columns + col] = true, count++;
+  if (count * 4 < columns * rows) return;
+  out.emptySquares = std::move(empty);
+  out.squareColumns = columns;
 }
 
 Decoded Decode(const ImageRequest& request) {
@@ -80,6 +105,8 @@ Decoded Decode(const ImageRequest& request) {
   }
   if (request.flags & imageMasked) ApplyMask(surface);
   out.opaque = Opaque(surface);
+  const bool whole = request.frameWidth <= 0 || request.frameHeight <= 0;
+  if (whole && !out.opaque) FindEmptySquares(surface, out);
   out.surface = surface;
   return out;
 }
@@ -101,6 +128,8 @@ Image* Upload(const ImageRequest& request, Decoded& decoded, std::string& error)
   image->frames = whole ? 1 : request.frames;
   image->columns = surface->w / image->frameWidth;
   image->opaque = decoded.opaque;
+  image->emptySquares = std::move(decoded.emptySquares);
+  image->squareColumns = decoded.squareColumns;
   SDL_FreeSurface(surface);
   decoded.surface = nullptr;
   if (!texture) {

@@ -17,6 +17,8 @@ inline void StartHeadlessPlatform(bool withDisplay) {
   config.virtualClock = true;
   std::string error;
   ASSERT_TRUE(PlatformInit(config, error)) << error;
-  if (withDisplay) ASSERT_TRUE(OpenDisplay(1, error)) << error;
+  if (withDisplay) {
+    ASSERT_TRUE(OpenDisplay(1, error)) << error;
+  }
   SetGameDir(BRENMOOR_GAME_DIR);
 }
