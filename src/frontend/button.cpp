@@ -74,3 +74,24 @@ int SmallButton(int x, int y, const std::string& label, int& held, bool active) 
   SetColor(r, g, b);
   return chosen;
 }
+
+int ShortButton(int x, int y, const std::string& label, int& held, bool active, bool shownPressed, bool lit) {
+  constexpr float scale = 0.75f;
+  const int w = static_cast<int>(ImageWidth(imgButton) * scale), h = static_cast<int>(ImageHeight(imgButton) * scale);
+  const bool over = active && PointerOver(x, y, w, h);
+  const int chosen = active ? PushButton(over, held) : (held = 0);
+  const bool pressed = held == 1 || shownPressed;
+  const int d = pressed ? 4 : 0;
+  int r, g, b;
+  GetColor(r, g, b);
+  SetColor(255, 255, 255);
+  SetScale(scale, scale);
+  DrawImage(pressed ? imgButtonPressed : imgButton, static_cast<float>(x), static_cast<float>(y + d));
+  SetScale(1, 1);
+  const float lx = static_cast<float>(x + w / 2 - TextWidth(label) / 2);
+  const float ly = static_cast<float>(y + h / 2 - TextHeight(label) / 2 + d);
+  SetColor(r, g, b);
+  DrawButtonLabel(label, lx, ly, over || lit);
+  SetColor(r, g, b);
+  return chosen;
+}

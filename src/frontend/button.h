@@ -30,3 +30,10 @@ void DrawLongButton(int x, int y, const std::string& label, bool held, bool over
 // its label centred in the current font; drawn 3 pixels lower while held. An
 // inactive button is only drawn. Returns 1 on the frame it is chosen.
 int SmallButton(int x, int y, const std::string& label, int& held, bool active = true);
+
+// A long button drawn at three quarters of its size at (x, y) of the screen
+// (the corner buttons of the title and the options), its label centred in
+// the current font. Pressed buttons sit 4 pixels lower; a lit label stays
+// yellow. Returns 1 on the frame it is chosen.
+int ShortButton(int x, int y, const std::string& label, int& held, bool active, bool shownPressed = false,
+                bool lit = false);

@@ -5,6 +5,7 @@
 #include "frame/display_mode.h"
 #include "frontend/button.h"
 #include "frontend/menus.h"
+#include "frontend/options_controls.h"
 #include "frontend/options_file.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -85,7 +86,9 @@ void TitleMenu() {
       return;  // the load screen follows at once
     }
     if (TitleButton(rowExit, active, false)) leaving = true;
-    if (choosing && KeyHit(Key::Escape)) leaving = true;
+    // Escape closes the help pages before it leaves the game.
+    if (choosing && !panels.helpOpen && KeyHit(Key::Escape)) leaving = true;
+    DrawOptions(choosing ? 0 : 1);
     SetColor(255, 255, 255);
     DrawImage(images[imgMouse], static_cast<float>(MouseX()), static_cast<float>(MouseY()), pointer.cursorFrame);
     Flip();

@@ -3,6 +3,7 @@
 #include "assets/asset_bank.h"
 #include "frontend/button.h"
 #include "frontend/menus.h"
+#include "frontend/options_controls.h"
 #include "persistence/load_screen.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -87,4 +88,5 @@ void GameMenu() {
       RowAction(row);
     }
   }
+  DrawOptions(0);
 }
