@@ -141,6 +141,9 @@ void Execute(const ScriptCommand& c) {
     case ScriptCommand::SaveSlot:
       if (!SaveGame(c.a, &error)) Fail(c, error);
       break;
+    case ScriptCommand::Win:  // as if Vashek had just fallen: the next passage plays the ending
+      flow.gameWon = 1;
+      break;
     case ScriptCommand::LoadSlot:  // as the load page's Play button: the play loop goes on with the loaded game
       if (!LoadGame(c.a, &error)) Fail(c, error);
       break;

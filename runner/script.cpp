@@ -116,6 +116,8 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     if (!ParseInt(w1, c.a)) return why = "give takes an item id and a quantity", false;
     if (in >> w2 && (!ParseInt(w2, c.b) || c.b < 1)) return why = "give takes an item id and a quantity", false;
     add(ScriptCommand::Give);
+  } else if (verb == "win") {
+    add(ScriptCommand::Win);
   } else if (verb == "save" || verb == "load") {
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 1 || c.a > 5) return why = verb + " takes a slot 1 to 5", false;

@@ -49,15 +49,6 @@ const Tunit* Hero() { return progress.player.get(); }
 bool HeroDead() { return Hero() && Hero()->state == unitDead; }
 int HeroLevelUpState() { return Hero() ? Hero()->levelUpState : levelUpNone; }
 
-void DrawRoom() {
-  SetColor(255, 255, 255);
-  DrawImage(images[imgBackground], 0, 0);
-  WorldTint();
-  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
-  DrawImage(images[imgFrame], ox - 8, oy - 8);
-  if (flow.mapImage) DrawImage(flow.mapImage, ox, oy);
-}
-
 // The pointer shows the worn weapon.
 void ChooseCursor() {
   pointer.cursorFrame = cursorPlain;
@@ -240,12 +231,21 @@ void StartPlayFrame() {
 }
 
 
+void DrawPlayRoom() {
+  SetColor(255, 255, 255);
+  DrawImage(images[imgBackground], 0, 0);
+  WorldTint();
+  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
+  DrawImage(images[imgFrame], ox - 8, oy - 8);
+  if (flow.mapImage) DrawImage(flow.mapImage, ox, oy);
+}
+
 PlayExit PlayFrame() {
   ToggleDisplayMode();
   Cls();
   gameEnded = false;
   pointer.squareShown = hoverNone;
-  DrawRoom();
+  DrawPlayRoom();
   if (!flow.mapChangePending) {
     ChooseCursor();
     if (!panels.overlayOpen) {

@@ -9,5 +9,7 @@ enum class PlayExit { Stay, NewGame, Quit, Won };
 // Resets the frame's own state when the play loop starts.
 void StartPlayFrame();
 PlayExit PlayFrame();
+// The backdrop, the frame and the room picture in the world's tint.
+void DrawPlayRoom();
 // The play screen's keys: Escape, Tab, I and Q open and close the panels.
 void KeysInGame();
