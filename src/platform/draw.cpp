@@ -220,11 +220,8 @@ void DrawOval(float x, float y, float width, float height) {
   PlatformContext& c = Ctx();
   if (!c.renderer) return;
   if (DrawOvalFromDisc(x, y, width, height)) return;
+  const int segments = 48;
   float rx = width * c.scaleX / 2, ry = height * c.scaleY / 2;
-  // Sparks and drops are a few pixels wide: a handful of triangles shows
-  // them as round as 48 would, and the software renderer pays per triangle.
-  const float reach = std::max(std::fabs(rx), std::fabs(ry));
-  const int segments = std::clamp(static_cast<int>(reach * 2.0f), 8, 48);
   float a = c.alpha < 0 ? 0 : (c.alpha > 1 ? 1 : c.alpha);
   SDL_Color colour{c.red, c.green, c.blue, static_cast<Uint8>(a * 255.0f + 0.5f)};
   std::vector<SDL_Vertex> vertices;

@@ -18,11 +18,11 @@ struct Image {
   // A large picture drawn under a tint keeps a tinted copy of itself: the
   // castle's dim rooms would otherwise be tinted pixel by pixel every frame.
   SDL_Texture* tinted = nullptr;
+  uint8_t tintRed = 255, tintGreen = 255, tintBlue = 255;  // the tint of that copy
   // A large single picture with wide see-through areas (the play-area frame
   // around the room) is drawn square by square, skipping the empty squares.
   std::vector<bool> emptySquares;  // row by row, imageSquare pixels a side; none when not worth it
   int squareColumns = 0;
-  uint8_t tintRed = 255, tintGreen = 255, tintBlue = 255;
 };
 
 enum ImageFlags { imageMasked = 1, imageFiltered = 2 };

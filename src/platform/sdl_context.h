@@ -14,7 +14,7 @@ struct PlatformContext {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;  // the game's screen, drawn at its exact size
-  SDL_Texture* disc = nullptr;    // a white disc, scaled to draw small ovals
+  SDL_Texture* disc = nullptr;    // a white disc, scaled to draw ovals
   int screenWidth = 0, screenHeight = 0;
   int fullScreen = 0;
   bool vsync = false;
