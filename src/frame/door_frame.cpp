@@ -136,7 +136,7 @@ void OpenInPlace(const std::shared_ptr<Tdoor>& door) {
 void DrawDoor(const Tdoor& door) {
   if (door.frame >= edgeExitFrame) return;
   DrawImage(images[imgPortas], static_cast<float>(display.originX + tileSize * door.tileX),
-            static_cast<float>(display.originY + tileSize * door.tileY), door.frame);
+            static_cast<float>(display.originY + tileSize * door.tileY), door.closedMark ? shutDoorFrame : door.frame);
 }
 
 bool OnGrid(int x, int y) { return x >= 0 && x < gridColumns && y >= 0 && y < gridRows; }

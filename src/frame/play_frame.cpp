@@ -22,6 +22,7 @@
 #include "story/messages.h"
 #include "story/quests.h"
 #include "units/combat.h"
+#include "units/current_location.h"
 #include "units/effects.h"
 #include "units/fires.h"
 #include "units/loot.h"
@@ -122,7 +123,7 @@ void DrawBrokenWallSides(const Tunit& unit, float x, float y) {
 
 void DrawUnitLayer() {
   world.unitList.Walk([](const std::shared_ptr<Tunit>& unit) {
-    if (unit == progress.player || unit->mapNumber != flow.currentMap) return;
+    if (unit == progress.player || !OfCurrentLocation(*unit)) return;
     pointer.hoverKind = hoverNone;
     if (!UpdateUnit(unit)) return;  // it died
     DrawHighlightSquare();

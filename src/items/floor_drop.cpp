@@ -2,6 +2,7 @@
 
 #include "items/player_slots.h"
 #include "state/game_state.h"
+#include "units/current_location.h"
 #include "units/loot.h"
 
 namespace {
@@ -11,7 +12,7 @@ int CellOf(int pixels) { return pixels >= 0 ? pixels / tileSize : -1; }
 
 bool UnitStandsOn(int column, int row) {
   for (const auto& unit : world.unitList.items) {
-    if (!unit || unit == progress.player || unit->mapNumber != flow.currentMap) continue;
+    if (!unit || unit == progress.player || !OfCurrentLocation(*unit)) continue;
     if (CellOf(static_cast<int>(unit->tileCentreX)) == column && CellOf(static_cast<int>(unit->tileCentreY)) == row)
       return true;
   }

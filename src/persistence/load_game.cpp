@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/paths.h"
+#include "world/doors.h"
 #include "world/map_loader.h"
 
 namespace {
@@ -103,15 +104,9 @@ void ClearRunningGame() {
   ClearScriptValues();
 }
 
-// The areas with music of their own start it when a game is loaded in them.
+// A loaded game plays the music of its room's area, as entering it does.
 void StartLoadedMusic(int map) {
-  static const struct {
-    int map, track;
-  } areas[] = {{3, 1}, {29, 2}, {33, 2}, {48, 4}, {53, 4}, {67, 5}, {82, 5}, {90, 6}, {97, 6}};
-  int track = map >= 104 ? 7 : -1;
-  for (const auto& area : areas)
-    if (area.map == map) track = area.track;
-  if (track >= 0) PlaySound(sounds.music[track], options.musicVolume, "musica");
+  PlaySound(sounds.music[AreaMusicTrack(map)], options.musicVolume, "musica");
 }
 }  // namespace
 

@@ -135,7 +135,8 @@ static nlohmann::json DoorsJson() {
   nlohmann::json doors = nlohmann::json::array();
   world.doorList.Walk([&](const std::shared_ptr<Tdoor>& d) {
     doors.push_back({{"tileX", d->tileX}, {"tileY", d->tileY}, {"targetMap", d->targetMap},
-                     {"targetSub", d->targetSub}, {"frame", d->frame}, {"opensByClick", d->opensByClick}});
+                     {"targetSub", d->targetSub}, {"frame", d->frame}, {"opensByClick", d->opensByClick},
+                     {"closedMark", d->closedMark}});
   });
   return doors;
 }

@@ -12,6 +12,7 @@
 #include "state/random.h"
 #include "state/utility.h"
 #include "story/messages.h"
+#include "units/current_location.h"
 #include "units/effects.h"
 #include "units/loot.h"
 #include "units/create_unit.h"
@@ -122,6 +123,8 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
 void MapEventsOnDeath(const Tunit& monster) {
   const int map = flow.currentMap;
   if (map != 26 && map != 39 && map != 50 && map != 80 && map != 129 && map != 130) return;
+  // The crypt's counter is of its coffins and vampires alone.
+  if (map == 80 && monster.kind != kindVampire) return;
   if (--flow.monstersLeft >= 1) return;
   auto fadeIn = [&](int type) {
     for (const auto& unit : world.unitList.items)
@@ -130,7 +133,7 @@ void MapEventsOnDeath(const Tunit& monster) {
         if (type == -109) return;  // only the first device
       }
   };
-  if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->frame = 4; });
+  if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 0; });
   if (map == 39) fadeIn(-104);
   if (map == 80) fadeIn(-109);
   if (map == 130 && monster.kind == -24) {
@@ -284,7 +287,7 @@ bool UpdateUnit(const std::shared_ptr<Tunit>& unit) {
   if (flow.transitionBusy || flow.mapChangePending || panels.overlayOpen) return true;
   Tunit& u = *unit;
   u.hovered = 0;
-  if (u.mapNumber != flow.currentMap || !progress.player) return true;
+  if (!OfCurrentLocation(u) || !progress.player) return true;
   const int now = Millisecs();
   Animate(u, now);
   const int tx = static_cast<int>(std::floor(u.tileCentreX / tileSize));

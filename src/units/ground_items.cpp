@@ -34,8 +34,7 @@ bool HeroAlive() { return progress.player && progress.player->state != unitDead;
 void Ambush(int itemId) {
   const int map = flow.currentMap;
   if (!((itemId == 602 && map == 7) || (itemId == 604 && map == 26))) return;
-  flow.monstersLeft = 0;
-  if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->frame = 1; });
+  if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 1; });
   for (int i = map == 7 ? Rand(3, 5) : Rand(4, 6); i > 0; i--) {
     const int column = Rand(0, 16), row = Rand(0, 11);
     if (grids.blockGrid[column][row] != 0) continue;
@@ -54,8 +53,14 @@ void Ambush(int itemId) {
     const int x = column * tileSize + ImageWidth(picture) / 2, y = row * tileSize + ImageHeight(picture) / 2;
     CreateUnit(0, 3, picture, x, y, speed, unitMelee, 0, kind);
     AddPuff(static_cast<float>(x), static_cast<float>(y), 1);
-    flow.monstersLeft++;
   }
+  // The doors hold until the room is clear: the risers and whoever already
+  // stood there.
+  flow.monstersLeft = 0;
+  for (const auto& unit : world.unitList.items)
+    if (unit && unit->mapNumber == map && unit->mapSub == flow.currentSub && unit->state != unitDead &&
+        (unit->type == unitMelee || unit->type == unitRanged))
+      flow.monstersLeft++;
 }
 
 // True when the item went into the inventory.

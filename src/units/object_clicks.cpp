@@ -22,6 +22,19 @@
 #include "world/doors.h"
 #include "world/occupancy.h"
 
+PortalEnd PortalDestination(int map, int sub, bool lit) {
+  // Chosen by the portal's own colour: its swirl frame changes while it spins.
+  if (!lit) {
+    if (map == 38) return {31, 2};
+    if (map == 31) return sub == 2 ? PortalEnd{31, 3} : PortalEnd{39, 0};
+    if (map == 60) return {52, 2};
+  } else {
+    if (map == 31) return sub == 2 ? PortalEnd{38, 0} : PortalEnd{31, 2};
+    if (map == 52) return {60, 0};
+  }
+  return {map, sub};
+}
+
 namespace {
 constexpr int chestOpens = 0, clickSound = 2, lockedSound = 9, stoneBreaks = 10, stonesRoll = 11;
 
@@ -221,20 +234,10 @@ int OpenedFrame(const Tunit& u) {
 }
 
 void Portal(const Tunit& portal) {
-  const int map = flow.currentMap, sub = flow.currentSub;
-  flow.previousMap = map;
-  int toMap = map, toSub = sub;
-  // Chosen by the portal's own colour: its swirl frame changes while it spins.
-  if (portal.baseFrame == 0) {
-    if (map == 38) toMap = 31, toSub = 2;
-    else if (map == 31) sub == 2 ? (toSub = 3) : (toMap = 39, toSub = 0);
-    else if (map == 60) toMap = 52, toSub = 2;
-  } else {
-    if (map == 31) sub == 2 ? (toMap = 38, toSub = 0) : (toSub = 2);
-    else if (map == 52) toMap = 60, toSub = 0;
-  }
-  flow.currentMap = toMap;
-  flow.currentSub = toSub;
+  flow.previousMap = flow.currentMap;
+  const PortalEnd to = PortalDestination(flow.currentMap, flow.currentSub, portal.baseFrame != 0);
+  flow.currentMap = to.map;
+  flow.currentSub = to.sub;
   flow.mapChangePending = 1;
 }
 

@@ -9,6 +9,14 @@
 
 #include "units/unit.h"
 
+struct PortalEnd {
+  int map = 0, sub = 0;
+};
+// Where a portal on (map, sub) sends the hero: a lit portal (the second
+// colour) and a plain one lead to different places; a portal with no way
+// out of its room leads back into it.
+PortalEnd PortalDestination(int map, int sub, bool lit);
+
 // The free tile beside an object where its loot lands, as "column|row", or
 // empty when none is free.
 std::string FreeNeighbour(int column, int row);

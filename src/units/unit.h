@@ -28,6 +28,9 @@ enum LevelUpState { levelUpNone = 0, levelUpAvailable = 1, levelUpChoosing = 2 }
 
 constexpr int inventorySize = 80;
 
+// Monster kinds a rule names.
+constexpr int kindVampire = -2;
+
 struct Tunit {
   int objectId = 0;
   float x = 0, y = 0;

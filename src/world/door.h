@@ -15,8 +15,11 @@ struct Tdoor {
   int blinkTime = 0;  // drives the edge arrow's blinking
   int blinkCount = 0;
   std::weak_ptr<Tunit> linkedUnit;  // the lever working this door, if any
+  int closedMark = 0;  // 1 while an ambush holds the door shut
 };
 
 constexpr int edgeExitFrame = 15;
+// The barred gate the door sheet shows for a door an ambush holds shut.
+constexpr int shutDoorFrame = 4;
 
 void AddDoor(int targetMap, int opensByClick, int tileX, int tileY, int spare, int frame, int targetSub);

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "state/game_state.h"
 #include "state/utility.h"
+#include "units/current_location.h"
 #include "world/door.h"
 #include "world/doors.h"
 
@@ -31,7 +32,7 @@ std::vector<std::shared_ptr<Tdoor>> Doors() {
 std::vector<std::shared_ptr<Tunit>> UnitsHere() {
   std::vector<std::shared_ptr<Tunit>> units;
   world.unitList.Walk([&](const std::shared_ptr<Tunit>& unit) {
-    if (unit->mapNumber == flow.currentMap && unit != progress.player) units.push_back(unit);
+    if (OfCurrentLocation(*unit) && unit != progress.player) units.push_back(unit);
   });
   return units;
 }

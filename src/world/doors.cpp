@@ -143,6 +143,11 @@ bool Refused(const Tdoor& door) {
   const int from = flow.currentMap, to = door.targetMap;
   for (const KeyPassage& passage : keyPassages)
     if (passage.from == from && passage.to == to) return KeyRefused(door, passage);
+  if (door.closedMark) {
+    FailureSound();
+    Refuse(door, "Kill all monsters", "Mate todos os monstros");
+    return true;
+  }
   if (from == 30 && door.linkedUnit.lock()) {
     FailureSound();
     OpenedFromElsewhere(door);
@@ -177,6 +182,22 @@ void StairSound(int from, int to) {
     if (Between(from, to, pair[0], pair[1])) PlaySound(sounds.sndDoor[3], options.soundVolume, "som");
 }
 
+}  // namespace
+
+int AreaMusicTrack(int map) {
+  // The passages inside the walls belong to the floors they join.
+  if (map == 232) return 2;
+  if (map == 233) return 5;
+  if (map == 130) return 8;
+  if (map >= 103) return 7;
+  if (map >= 83) return 6;
+  if (map >= 61) return 5;
+  if (map >= 40) return 4;
+  if (map == 4 || map >= 14) return 2;
+  return 1;
+}
+
+namespace {
 // Each area of the castle has its own music, changed at its thresholds.
 void AreaMusic(int from, int to) {
   int track = -1;

@@ -10,5 +10,8 @@ struct Tdoor;
 void OpenDoor(const std::shared_ptr<Tdoor>& door);
 // Sets mapChangePending when the hero may pass; otherwise says why not.
 void PassDoor(const Tdoor& door);
+// The music of the castle area the map lies in: the grounds' world music,
+// one track per castle area, Vashek's own in his room.
+int AreaMusicTrack(int map);
 // Whole rows of the map light up: used by the loader's own steps too.
 void LightTiles(int x0, int x1, int y0, int y1);

@@ -1,6 +1,7 @@
 #include "world/occupancy.h"
 
 #include "state/game_state.h"
+#include "units/current_location.h"
 #include "world/pathfinder.h"
 
 bool InPlayArea(const Tile& tile) {
@@ -23,9 +24,6 @@ void Tpathfinder::PlaceInOccupancy(const std::shared_ptr<Tunit>& unit, bool remo
   ::PlaceInOccupancy(unit, removeOnly);
 }
 
-static bool IsOfCurrentLocation(const Tunit& unit) {
-  return unit.mapNumber == flow.currentMap && unit.mapSub == flow.currentSub;
-}
 
 // A unit left behind in mid-step still owns the tile it was entering.
 static void KeepReservation(const std::shared_ptr<Tunit>& unit) {
@@ -38,7 +36,7 @@ void ResetOccupancy() {
   for (auto& column : grids.unitGrid)
     for (auto& cell : column) cell.reset();
   world.unitList.Walk([](const std::shared_ptr<Tunit>& unit) {
-    if (unit == progress.player || !IsOfCurrentLocation(*unit)) return;
+    if (unit == progress.player || !OfCurrentLocation(*unit)) return;
     PlaceInOccupancy(unit, false);
     KeepReservation(unit);
   });

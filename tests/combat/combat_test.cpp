@@ -5,6 +5,7 @@
 #include "state/random.h"
 #include "support/real_items_test_base.h"
 #include "units/combat.h"
+#include "world/door.h"
 
 namespace {
 class CombatTest : public RealItemsTest {
@@ -41,7 +42,48 @@ class CombatTest : public RealItemsTest {
     InjectMouseButton(mouseLeft, true);
     InjectMouseButton(mouseLeft, false);
   }
+  // A monster of this kind on the current map, killed by one blow.
+  void Kill(int kind) {
+    auto victim = std::make_shared<Tunit>(*monster);
+    victim->kind = kind;
+    victim->mapNumber = flow.currentMap;
+    victim->energy = 1;
+    victim->defence = 0;
+    world.unitList.Add(victim);
+    progress.player->nextAttackTime = -1;
+    Click();
+    UpdateUnit(victim);
+  }
 };
+
+TEST_F(CombatTest, TheTreasuryDoorsHoldUntilItsLastMonsterFalls) {
+  world.unitList.Clear();
+  flow.currentMap = 26;
+  AddDoor(22, 0, 8, 0, 0, 0, 0);
+  world.doorList.items[0]->closedMark = 1;
+  flow.monstersLeft = 2;
+  Kill(-1);
+  EXPECT_EQ(world.doorList.items[0]->closedMark, 1);
+  Kill(-10);
+  EXPECT_EQ(world.doorList.items[0]->closedMark, 0);
+  EXPECT_EQ(world.doorList.items[0]->frame, 0);
+}
+
+TEST_F(CombatTest, OnlyVampiresCountDownTheCryptsHiddenLever) {
+  world.unitList.Clear();
+  flow.currentMap = 80;
+  auto lever = std::make_shared<Tunit>();
+  lever->type = -109;
+  lever->mapNumber = 80;
+  world.unitList.Add(lever);
+  flow.monstersLeft = 1;
+  Kill(-15);
+  EXPECT_EQ(flow.monstersLeft, 1);
+  EXPECT_EQ(lever->alpha, 0.0f);
+  Kill(kindVampire);
+  EXPECT_EQ(flow.monstersLeft, 0);
+  EXPECT_GT(lever->alpha, 0.0f);
+}
 
 TEST_F(CombatTest, AKillGivesItsExperienceAndRemovesTheMonster) {
   monster->energy = 1;

@@ -199,3 +199,15 @@ TEST_F(DoorTest, GemAndDiamondDoorsTakeWhatTheyAskFor) {
   EXPECT_EQ(Quantity(9), 1);  // Vashek's key stays with the hero
 }
 }  // namespace
+
+// A game loaded in a save room plays its area's music, the track a player
+// walking in would hear: every area's save rooms and the passages inside
+// the walls, on either side of each threshold.
+TEST(AreaMusic, EachRoomPlaysItsAreasTrack) {
+  const struct {
+    int map, track;
+  } rooms[] = {{1, 1},  {3, 1},   {13, 1},  {4, 2},   {20, 2},   {39, 2},   {232, 2},  {40, 4},  {51, 4},
+               {60, 4}, {61, 5},  {72, 5},  {233, 5}, {82, 5},   {83, 6},   {93, 6},   {102, 6}, {103, 7},
+               {112, 7}, {120, 7}, {129, 7}, {130, 8}};
+  for (const auto& room : rooms) EXPECT_EQ(AreaMusicTrack(room.map), room.track) << "map " << room.map;
+}

@@ -48,9 +48,9 @@ TEST_F(AmbushTest, TheCastleKeyWakesTheCryptAndTheLavaKeyShutsItsRoom) {
   EXPECT_EQ(flow.monstersLeft, Monsters());
   world.unitList.Clear();
 
-  AddDoor(27, 0, 8, 0, 0, 4, 0);
+  AddDoor(22, 0, 8, 0, 0, 0, 0);
   TakeFrom(26, 604);
-  EXPECT_EQ(world.doorList.items[0]->frame, 1);
+  EXPECT_EQ(world.doorList.items[0]->closedMark, 1);
   EXPECT_EQ(flow.monstersLeft, Monsters());
 }
 

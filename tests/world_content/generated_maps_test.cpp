@@ -53,8 +53,7 @@ const Spot kSpots[] = {
     {"map_13.dat", 34 + 1, 1, 0, 130, 255, "cellar: shelves"},
     {"map_13.dat", 34 + 12, 1, 0, 120, 255, "cellar: buckets"},
     {"map_4.dat", 17 + 8, 11, 3, 4, 100, "hall: the gate back to the road"},
-    {"map_4.dat", 8, 0, 0, 0, 0, "hall: the stair to a room not written yet is sealed"},
-    {"map_4.dat", 17 + 8, 0, 255, 255, 255, "hall: and has no door pixel"},
+    {"map_4.dat", 17 + 8, 0, 20, 10, 100, "hall: the great stair up to the first landing"},
     {"map_8.dat", 17 + 8, 0, 4, 2, 100, "stables: the blue iron door to the hall"},
 };
 
@@ -126,9 +125,9 @@ TEST(GeneratedMaps, MiniMapShowsTheCampOnFloorOne) {
   EXPECT_GE(layout.width, 34);
   EXPECT_GE(layout.height, 24);
   int r, g, b;
-  ReadPixel(layout, 0, 8, r, g, b);  // the camp's cell: picture column 0, row 2
+  ReadPixel(layout, 0, 12, r, g, b);  // the camp's cell: picture column 0, row 3
   EXPECT_EQ(g, 1);
   EXPECT_TRUE(r != 255 && b != 255);
-  ReadPixel(layout, 1, 8, r, g, b);
+  ReadPixel(layout, 1, 12, r, g, b);
   EXPECT_EQ(r, 255) << "cells between pictures stay empty";
 }

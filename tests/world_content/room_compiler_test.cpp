@@ -54,6 +54,12 @@ const Broken kBroken[] = {
      Camp("floor 1\nground grass\n", std::string(kRows).replace(4, 1, "r"), "r monster rat\n"), "map_1.txt:17:"},
     {"a door to open where nothing can light", "map_1.txt",
      Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "O"), "O door 0 frame 0\n"), "map_1.txt:17:"},
+    {"a door to a sub-location a door pixel cannot name", "map_1.txt",
+     Camp("floor 1\nground grass\n", std::string(kRows).replace(38, 1, "E"), "E door 7.3 frame 15\n"),
+     "map_1.txt:17: error: a door can lead to sub-locations 0 to 2 only"},
+    {"a portal that leads back into its own room", "map_1.txt",
+     Camp("floor 1\nground grass\n", std::string(kRows).replace(24, 1, "p"), "p object portal\n"),
+     "map_1.txt:17: error: a portal here leads back into this room"},
     {"a crypt with too few coffins for the Castle key", "map_7.txt",
      Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "c"), "c object coffin\n"), "map_7.txt:"},
 };
@@ -105,7 +111,7 @@ TEST_F(RoomCompiler, RefusesBrokenRoomsNamingFileAndLine) {
 
 TEST_F(RoomCompiler, CompilesASoundRoomAndSealsTheDoorToALaterOne) {
   Write("world.tsv", kDesign);
-  Write("map_1.txt", Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "E"), "E door 7 frame 15\n"));
+  Write("map_1.txt", Camp("floor 1\nground grass\n", std::string(kRows).replace(38, 1, "E"), "E door 7 frame 15\n"));
   std::string output;
   EXPECT_EQ(Run(output), 0) << output;
   EXPECT_NE(output.find("map_1.txt:17: note: door to map 7 sealed"), std::string::npos) << output;
@@ -121,4 +127,33 @@ TEST_F(RoomCompiler, RefusesARoomThatCannotBeReached) {
   std::string output;
   EXPECT_NE(Run(output), 0);
   EXPECT_NE(output.find("map 5 cannot be reached from map 1"), std::string::npos) << output;
+}
+
+// The design itself: rooms joined on one floor lie side by side on the
+// mini-map, and no key lies behind the door it opens.
+TEST_F(RoomCompiler, RefusesADesignThatCannotBePlayedOrDrawn) {
+  const struct {
+    const char* what;
+    std::string design;
+    std::string expected;
+  } designs[] = {
+      {"neighbours whose cells are apart",
+       "1\t0\t1\tcamp\tbuilt\t0,0\t7\tCamp\n7\t0\t1\tgrounds\tlater\t2,0\t1\tCrypt\n",
+       "is not beside the cell of map 1"},
+      {"the Castle key behind the gate it opens",
+       "1\t0\t1\tcamp\tbuilt\t0,0\t3\tCamp\n3\t0\t1\tgrounds\tlater\t1,0\t1,4\tGate\n"
+       "4\t0\t1\tcastle1\tlater\t2,0\t3,7\tHall\n7\t0\t1\tgrounds\tlater\t3,0\t4\tCrypt\n",
+       "the way from map 3 to map 4 needs the Castle key 602, which cannot be had before passing it"},
+  };
+  for (const auto& design : designs) {
+    fs::remove_all(dir / "world");
+    fs::create_directories(dir / "world");
+    Write("world.tsv", design.design);
+    Write("map_1.txt", Camp("floor 1\nground grass\n", std::string(kRows).replace(38, 1, "E"),
+                            std::string("E door ") + (design.design.find("\t3\tCamp") != std::string::npos ? "3" : "7") +
+                                " frame 15\n"));
+    std::string output;
+    EXPECT_NE(Run(output), 0) << design.what;
+    EXPECT_NE(output.find(design.expected), std::string::npos) << design.what << "\n" << output;
+  }
 }

@@ -13,6 +13,8 @@
 
 #include "area_sheet.h"
 #include "background.h"
+#include "facing_check.h"
+#include "key_order.h"
 #include "layer_image.h"
 #include "mini_map.h"
 #include "palette.h"
@@ -43,9 +45,14 @@ void ReadRooms(const fs::path& dir, World& world, Problems& problems) {
 void CheckWorld(World& world, Problems& problems) {
   SealDoorsToLaterRooms(world, problems);
   CheckDesign(world.table, problems);
+  CheckCellsOfExits(world.table, problems);
   CheckRoomsAgainstDesign(world, problems);
   CheckReachability(world, problems);
-  for (const auto& [loc, room] : world.rooms) CheckRoomRules(room, problems);
+  CheckKeyOrder(world, problems);
+  for (const auto& [loc, room] : world.rooms) {
+    CheckRoomRules(room, problems);
+    CheckDoorsFaceNeighbours(world, room, problems);
+  }
 }
 
 std::string OutputName(Location loc, const char* ending) {

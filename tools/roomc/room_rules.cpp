@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "units/object_clicks.h"
+
 namespace {
 
 // Who may take a map's quest item. "counted" rules hand it to the n-th
@@ -124,6 +126,58 @@ void CheckDarkness(const Room& room, Problems& problems) {
         return problems.Error(room.file, 0, "no door can light a dark area on this map");
 }
 
+
+// A door pixel names the sub-location in its blue, 100 to 102: a door to a
+// higher one would silently not be there.
+void CheckDoorSubs(const Room& room, Problems& problems) {
+  for (const Door& door : room.doors)
+    if (door.target.sub > 2)
+      problems.Error(room.file, door.line, "a door can lead to sub-locations 0 to 2 only; reach " +
+                                               LocationName(door.target) + " another way (a portal)");
+}
+
+// A portal leads by its colour; one whose colour has no way out of this
+// room would only bring the hero back where he stands.
+void CheckPortals(const Room& room, Problems& problems) {
+  for (const Thing& thing : room.things) {
+    if (thing.family != Thing::Object || (thing.name != "portal" && thing.name != "portal-lit")) continue;
+    const PortalEnd to = PortalDestination(room.loc.map, room.loc.sub, thing.name == "portal-lit");
+    if (Location{to.map, to.sub} == room.loc)
+      problems.Error(room.file, thing.line, "a " + thing.name + " here leads back into this room");
+  }
+}
+
+int CountObjects(const Room& room) {
+  return static_cast<int>(std::count_if(room.things.begin(), room.things.end(),
+                                        [](const Thing& t) { return t.family == Thing::Object; }));
+}
+
+int CountDoorFrames(const Room& room, int frame) {
+  return static_cast<int>(
+      std::count_if(room.doors.begin(), room.doors.end(), [&](const Door& d) { return d.frame == frame; }));
+}
+
+// Mechanisms that only work with exactly the things they expect.
+void CheckMechanisms(const Room& room, Problems& problems) {
+  const int map = room.loc.map;
+  // The landing's lever is tied to its only iron door; a second lever or
+  // iron door would tie the wrong pair.
+  if (map == 30 && (room.Count("lever") + room.Count("lever-red") != 1 || CountDoorFrames(room, 2) != 1))
+    problems.Error(room.file, 0, "map 30 needs exactly one lever and one iron door (frame 2)");
+  // The crypt's lever shows when its coffins and vampires are gone: without
+  // a coffin it never would.
+  if (map == 80 && room.Count("coffin") == 0) problems.Error(room.file, 0, "map 80 needs a coffin for its hidden lever");
+  // Any object on the altar's map takes the yellow gem.
+  if (map == 89 && CountObjects(room) != 1) problems.Error(room.file, 0, "map 89 holds exactly one object, the altar");
+  // Every coffin of Vashek's room releases him on (14, 7).
+  if (map == 130) {
+    const auto coffin = std::find_if(room.things.begin(), room.things.end(),
+                                     [](const Thing& t) { return t.name == "coffin"; });
+    if (room.Count("coffin") != 1 || (coffin->x == 14 && coffin->y == 7))
+      problems.Error(room.file, 0, "map 130 holds exactly one coffin, not on (14, 7) where Vashek rises");
+  }
+}
+
 }  // namespace
 
 void CheckRoomRules(const Room& room, Problems& problems) {
@@ -132,4 +186,7 @@ void CheckRoomRules(const Room& room, Problems& problems) {
   CheckNoCoffins(room, problems);
   CheckTutorial(room, problems);
   CheckDarkness(room, problems);
+  CheckDoorSubs(room, problems);
+  CheckPortals(room, problems);
+  CheckMechanisms(room, problems);
 }

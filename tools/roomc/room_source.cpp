@@ -104,7 +104,7 @@ LegendLine SplitLegend(const Source& src, const std::vector<std::string>& w, int
 //   stays dark until opened. Target sub is always 0.
 bool ReadDoor(const Source& src, const LegendLine& e, Door& door) {
   const auto& w = e.words;
-  if (w.size() != 4 || w[2] != "frame" || !ParseLocation(w[1], door.target, 2) ||
+  if (w.size() != 4 || w[2] != "frame" || !ParseLocation(w[1], door.target, 4) ||
       !ParseInt(w[3], door.frame) || door.frame < 0 || door.frame > 255) {
     src.Error(e.line, w[0] + " wants: " + w[0] + " <map[.sub]> frame <F>");
     return false;

@@ -98,9 +98,10 @@ std::vector<Location> BuiltNext(const World& world, Location here) {
   std::vector<Location> next;
   const Room* room = world.FindRoom(here);
   const DesignRow* row = world.table.Find(here);
-  if (!room) return next;
+  if (!room) return row && row->later ? DesignNext(world.table, here) : next;
+  // A sealed door leads to a room not written yet: its plan goes on.
   for (const Door& door : room->doors)
-    if (!door.sealed && door.target.map != 0) next.push_back(door.target);
+    if (door.target.map != 0) next.push_back(door.target);
   for (const Thing& thing : room->things)
     if (BlocksPass(*room, thing)) next.push_back({thing.dest, 0});
   if (row && HasPortal(*room))
@@ -110,6 +111,8 @@ std::vector<Location> BuiltNext(const World& world, Location here) {
 }
 
 }  // namespace
+
+std::vector<Location> WaysOut(const World& world, Location here) { return BuiltNext(world, here); }
 
 void SealDoorsToLaterRooms(World& world, Problems& problems) {
   for (auto& [loc, room] : world.rooms) {
@@ -180,7 +183,7 @@ void CheckReachability(const World& world, Problems& problems) {
       const DesignRow* row = world.table.Find(loc);
       if (row && RootOf(*row) == root && !reached.count(loc))
         problems.Error(room.file, 0, LocationName(loc) + " cannot be reached from " + LocationName(root) +
-                                         " through the rooms written so far");
+                                         " through the rooms written so far and the plans of the others");
     }
   }
 }
