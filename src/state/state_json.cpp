@@ -244,6 +244,7 @@ nlohmann::json GameStateJson() {
   j["messages"] = MessagesJson();
   j["monstersLeft"] = flow.monstersLeft;
   j["greenDoorPaid"] = flags.greenDoorPaid;
+  j["map103Pick"] = flags.map103Pick;
   j["mechanismFlags"] = {{"47", flags.mechanismFlag47}, {"58", flags.mechanismFlag58}, {"78", flags.mechanismFlag78},
                          {"89", flags.mechanismFlag89}, {"97", flags.mechanismFlag97}, {"104", flags.mechanismFlag104},
                          {"111", flags.mechanismFlag111}};

@@ -52,7 +52,7 @@ const Spot kSpots[] = {
     {"map_13.dat", 34, 0, 0, 100, 0, "cellar: underground"},
     {"map_13.dat", 34 + 1, 1, 0, 130, 255, "cellar: shelves"},
     {"map_13.dat", 34 + 12, 1, 0, 120, 255, "cellar: buckets"},
-    {"map_4.dat", 17 + 8, 11, 3, 4, 100, "hall: the gate back to the road"},
+    {"map_4.dat", 17 + 0, 6, 3, 4, 100, "hall: the gate back to the road, in the west wall"},
     {"map_4.dat", 17 + 8, 0, 20, 10, 100, "hall: the great stair up to the first landing"},
     {"map_8.dat", 17 + 8, 0, 4, 2, 100, "stables: the blue iron door to the hall"},
 };

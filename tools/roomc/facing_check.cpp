@@ -64,7 +64,7 @@ void CheckOne(const World& world, const Room& room, Location target, int x, int 
   Step step;
   if (!StepBetween(world.table, room.loc, target, step) || std::abs(step.dx) + std::abs(step.dy) != 1) return;
   if (!Faces(room, x, y, step))
-    problems.Note(room.file, line, "the way to " + LocationName(target) + " at (" + std::to_string(x) + ", " +
+    problems.Error(room.file, line, "the way to " + LocationName(target) + " at (" + std::to_string(x) + ", " +
                                         std::to_string(y) + ") must stand in the " + SideName(step) +
                                         ", which faces its mini-map cell");
 }
