@@ -1,0 +1,52 @@
+#include "hand.h"
+
+#include <deque>
+
+namespace {
+struct Action {
+  enum Kind { Move, Press, Release, Wait, Type, KeyHit } kind = Wait;
+  int x = 0, y = 0, button = mouseLeft, frames = 1;
+  char character = 0;
+  Key key = Key::Escape;
+};
+std::deque<Action> queue;
+}  // namespace
+
+void HandClick(int x, int y, int button) {
+  queue.push_back({Action::Move, x, y});
+  queue.push_back({Action::Press, 0, 0, button});
+  queue.push_back({Action::Release, 0, 0, button});
+}
+
+void HandWait(int frames) { queue.push_back({Action::Wait, 0, 0, mouseLeft, frames}); }
+
+void HandType(char character) {
+  Action a{Action::Type};
+  a.character = character;
+  queue.push_back(a);
+}
+
+void HandKey(Key key) {
+  Action a{Action::KeyHit};
+  a.key = key;
+  queue.push_back(a);
+}
+
+bool HandBusy() { return !queue.empty(); }
+void HandClear() { queue.clear(); }
+
+void HandStep() {
+  if (queue.empty()) return;
+  Action& a = queue.front();
+  switch (a.kind) {
+    case Action::Move: InjectMouseMove(a.x, a.y); break;
+    case Action::Press: InjectMouseButton(a.button, true); break;
+    case Action::Release: InjectMouseButton(a.button, false); break;
+    case Action::Type: InjectChar(static_cast<uint32_t>(a.character)); break;
+    case Action::KeyHit: InjectKeyHit(a.key); break;
+    case Action::Wait:
+      if (--a.frames > 0) return;
+      break;
+  }
+  queue.pop_front();
+}

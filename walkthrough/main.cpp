@@ -1,0 +1,64 @@
+// brenmoor-walkthrough: plays the whole game headless, from the title's New
+// Game to the ending, as a player with the walkthrough beside him would:
+// by the pointer and the keys alone, seeing only what is on the screen.
+//
+//   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--until STEP]
+//
+// Exit 0 when the game is won (or STEP is reached), 1 with the room, the
+// route step and the reason when it cannot go on.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "frame/main_loop.h"
+#include "platform/display.h"
+#include "platform/paths.h"
+#include "player.h"
+#include "route.h"
+
+namespace {
+int Usage() {
+  std::fprintf(stderr, "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--until STEP]\n");
+  return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  LaunchOptions launch;
+  launch.headless = true;
+  launch.seed = 1;
+  launch.fullScreen = 0;  // the window: the menus are where the hand expects them
+  WalkOptions options;
+  std::string routeFile = BRENMOOR_ROUTE_FILE;
+  for (int i = 1; i < argc; i++) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const std::string value = argv[++i];
+    if (arg == "--seed") launch.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
+    else if (arg == "--report") options.reportDir = value;
+    else if (arg == "--route") routeFile = value;
+    else if (arg == "--until") options.until = std::strtoul(value.c_str(), nullptr, 10);
+    else return Usage();
+  }
+  std::vector<RouteStep> route;
+  std::string error;
+  if (!ReadRoute(routeFile, route, error)) {
+    std::fprintf(stderr, "brenmoor-walkthrough: %s\n", error.c_str());
+    return 2;
+  }
+  // The player's saves and options go to a folder of their own.
+  const auto home = std::filesystem::temp_directory_path() / ("brenmoor-walkthrough-" + std::to_string(getpid()));
+  std::filesystem::create_directories(home);
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                    ("brenmoor-walkthrough-" + std::to_string(getpid())), ec);
+  });
+  SetUserHome(home.string());
+  StartWalk(std::move(route), options);
+  SetPresentHook(WalkFrame);
+  Main(launch);
+}

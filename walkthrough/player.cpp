@@ -1,0 +1,369 @@
+#include "player.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "assets/asset_bank.h"
+#include "frame/quick_keys.h"
+#include "items/inventory.h"
+#include "items/item_ids.h"
+#include "items/player_slots.h"
+#include "platform/display.h"
+#include "platform/fatal.h"
+#include "platform/image.h"
+#include "state/game_state.h"
+#include "units/object_clicks.h"
+#include "hand.h"
+#include "report.h"
+#include "sight.h"
+
+namespace {
+// Frames one step may take before the run gives up on it.
+constexpr int stepFrameLimit = 60 * 180;
+// Blows one object or monster gets before the player tries something else.
+constexpr int objectClickLimit = 6;
+// Loot cannot be taken for a moment after something dies or opens near it:
+// a person clicks again until it comes.
+constexpr int lootClickLimit = 30;
+// Frames from the start until the title menu takes clicks.
+constexpr int titleSettles = 700;
+
+struct Walk {
+  std::vector<RouteStep> route;
+  WalkOptions options;
+  size_t step = 0;
+  int stepFrames = 0;
+  int frames = 0;
+  int kills = 0;
+  int monstersSeen = 0;
+  int roomMap = -1, roomSub = -1;
+  bool endingSeen = false;
+  std::map<const void*, int> clicks;  // per step: how often each thing was clicked
+  // A lever puzzle: the orders of lever kinds tried one after another.
+  std::vector<std::vector<int>> leverOrders;
+  size_t leverAttempt = 0;
+  int leversPulled = 0;
+} walk;
+
+[[noreturn]] void Finish(int status, const std::string& message) {
+  if (status) ReportFailure(message);
+  else std::printf("walkthrough: %s\n", message.c_str());
+  EndProgram(status);
+}
+
+[[noreturn]] void Fail(const std::string& reason) {
+  const RouteStep& s = walk.route[std::min(walk.step, walk.route.size() - 1)];
+  Finish(1, "map " + std::to_string(flow.currentMap) + "." + std::to_string(flow.currentSub) + ", route line " +
+                std::to_string(s.line) + " (" + s.goal + "): " + reason);
+}
+
+const RouteStep& Step() { return walk.route[walk.step]; }
+
+void NextStep() {
+  walk.step++;
+  walk.stepFrames = 0;
+  walk.clicks.clear();
+  walk.leverOrders.clear();
+  walk.leverAttempt = 0;
+  walk.leversPulled = 0;
+  if (walk.options.until && walk.step >= walk.options.until) Finish(0, "reached route step " + std::to_string(walk.step));
+}
+
+// Clicks a thing unless it has had its share of clicks this step.
+bool ClickOnce(const void* thing, ScreenPoint at, int limit = objectClickLimit) {
+  if (walk.clicks[thing]++ >= limit) return false;
+  HandClick(at.x, at.y);
+  HandWait(8);
+  return true;
+}
+
+// --- Staying alive --------------------------------------------------------
+
+bool DrinkIfLow() {
+  const Tunit& hero = *progress.player;
+  if (hero.energy * 10 >= hero.maxEnergy * 4) return false;
+  for (int slot = 0; slot < 5; slot++) {
+    const auto& entry = hero.inventory[static_cast<size_t>(slot)];
+    if (entry && entry->item && IsHealingPotion(entry->item->id)) {
+      HandType(static_cast<char>('1' + slot));
+      HandWait(20);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Levels go round energy, attack and defence.
+bool SpendLevel() {
+  const Tunit& hero = *progress.player;
+  if (hero.levelUpState == levelUpAvailable) {
+    HandKey(Key::F1);
+    HandWait(5);
+    return true;
+  }
+  if (hero.levelUpState != levelUpChoosing) return false;
+  const int row = hero.level % 3 == 1 ? chooseEnergy : hero.level % 3 == 2 ? chooseAttack : chooseDefence;
+  const int h = ImageHeight(images[imgMolduraLevelUp]);
+  const int y = 332 + 60 * row - h / 2 + ImageHeight(images[imgButtonLongBlue]) / 2;
+  HandClick(display.originX + 416, display.originY + y);
+  HandWait(10);
+  return true;
+}
+
+// --- Goals ------------------------------------------------------------------
+
+bool Clear() {
+  auto monsters = MonstersInView();
+  if (monsters.empty()) return true;
+  // The weakest first: fewer blows taken while it dies.
+  const auto target = *std::min_element(monsters.begin(), monsters.end(),
+                                        [](const auto& a, const auto& b) { return a->energy < b->energy; });
+  HandClick(UnitPoint(*target).x, UnitPoint(*target).y);
+  HandWait(7);
+  return false;
+}
+
+// A person keeps his bag for what helps: keys and quest objects, potions
+// and elixirs, and gear for a slot he has nothing in (it is worn at once).
+bool WorthTaking(const tItem& item) {
+  if (item.category == 1) return true;
+  if (item.category == 6) return item.id != 56;  // not the poison
+  if (item.category == 2) return item.equipSlot >= 20 && !PlayerSlotItem(item.equipSlot) &&
+                                 item.levelRequired <= progress.player->level;
+  return false;
+}
+
+bool PickUpLoot() {
+  for (const auto& item : ItemsInView())
+    if (item->item && WorthTaking(*item->item) && ClickOnce(item.get(), {display.originX + item->x, display.originY + item->y}, lootClickLimit)) return true;
+  for (const auto& coin : CoinsInView())
+    if (ClickOnce(coin.get(), {display.originX + static_cast<int>(coin->x), display.originY + static_cast<int>(coin->floorY)},
+                  lootClickLimit))
+      return true;
+  return false;
+}
+
+bool IsContainer(const Tunit& u) {
+  return u.type == -102 || (u.type <= -103 && u.type >= -107) || (u.type <= -110 && u.type >= -116);
+}
+
+bool OpenOneContainer() {
+  for (const auto& u : ObjectsInView()) {
+    if (!IsContainer(*u) || u->used) continue;
+    if (u->type == -104 && u->locked && CarriedCount(600) == 0) continue;  // no iron key for it
+    if (ClickOnce(u.get(), UnitPoint(*u))) return true;
+  }
+  return false;
+}
+
+bool OpenOneDoor() {
+  for (const auto& door : DoorsInView())
+    if (door->targetMap == 0 && door->opensByClick && ClickOnce(door.get(), TilePoint(door->tileX, door->tileY), 2))
+      return true;
+  return false;
+}
+
+bool Loot() {
+  if (!Clear()) return false;
+  return !PickUpLoot() && !OpenOneContainer();
+}
+
+int Held(int itemId) {
+  int count = CarriedCount(itemId);
+  for (int slot = 20; slot < inventorySize; slot++) {
+    const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
+    if (entry && entry->item && entry->item->id == itemId) count += entry->quantity;
+  }
+  return count;
+}
+
+bool Take(int itemId) {
+  if (Held(itemId)) return true;
+  for (const auto& item : ItemsInView())
+    if (item->item && item->item->id == itemId &&
+        ClickOnce(item.get(), {display.originX + item->x, display.originY + item->y}, lootClickLimit))
+      return false;
+  if (!Clear()) return false;
+  if (PickUpLoot() || OpenOneContainer() || OpenOneDoor()) return false;
+  Fail("item " + std::to_string(itemId) + " is nowhere to be found");
+}
+
+bool LeadsTo(const Tunit& u, int map, int sub) {
+  if (u.type == -119) {
+    const PortalEnd end = PortalDestination(flow.currentMap, flow.currentSub, u.baseFrame != 0);
+    return end.map == map && end.sub == sub;
+  }
+  const bool blocks = u.type == -118 || u.type == -120 || u.type == -121;
+  return blocks && u.destMap == map && u.destSub == sub;
+}
+
+bool Go(int map, int sub) {
+  if (flow.currentMap == map && flow.currentSub == sub) return true;
+  if (!Clear()) return false;
+  for (const auto& door : DoorsInView())
+    if (door->targetMap == map && door->targetSub == sub) {
+      if (!ClickOnce(door.get(), TilePoint(door->tileX, door->tileY), 3)) Fail("the way to " + std::to_string(map) + " stays shut");
+      return false;
+    }
+  for (const auto& u : ObjectsInView())
+    if (LeadsTo(*u, map, sub) && ClickOnce(u.get(), UnitPoint(*u), 8)) return false;
+  if (OpenOneDoor()) return false;
+  Fail("no way to " + std::to_string(map) + "." + std::to_string(sub) + " in view");
+}
+
+// Three blows open a wall; the passage itself is the next step's.
+bool Break(int map, int sub) {
+  for (const auto& u : ObjectsInView()) {
+    if (!LeadsTo(*u, map, sub) || u->type == -119) continue;
+    if (u->animFrame >= 3) return true;
+    if (!ClickOnce(u.get(), UnitPoint(*u), 8)) Fail("the wall to " + std::to_string(map) + " does not give way");
+    return false;
+  }
+  Fail("no wall to " + std::to_string(map) + " in view");
+}
+
+// A lever may show only once the room is dealt with (the vampire crypt's
+// appears when its coffins and vampires are gone): until one is in view,
+// the player fights, opens and waits.
+bool PullLevers() {
+  bool seen = false;
+  for (const auto& u : ObjectsInView()) {
+    if (u->type != -108 && u->type != -109) continue;
+    seen = true;
+    if (!u->used && ClickOnce(u.get(), UnitPoint(*u), 1)) return false;
+  }
+  if (seen) return true;
+  if (!Clear() || OpenOneContainer() || OpenOneDoor()) return false;
+  HandWait(10);
+  return false;
+}
+
+std::vector<std::shared_ptr<Tunit>> LeversInView() {
+  std::vector<std::shared_ptr<Tunit>> levers;
+  for (const auto& u : ObjectsInView())
+    if (u->type == -108 || u->type == -109) levers.push_back(u);
+  return levers;
+}
+
+// Every order of the room's lever kinds, tried in turn: a wrong order flips
+// them all back; the right one leaves them pulled.
+bool WorkLevers() {
+  const auto levers = LeversInView();
+  if (levers.empty()) Fail("no levers in view");
+  const int pulled = static_cast<int>(std::count_if(levers.begin(), levers.end(), [](const auto& l) { return l->used; }));
+  if (pulled == static_cast<int>(levers.size())) return true;
+  if (walk.leverOrders.empty()) {
+    std::vector<int> kinds;
+    for (const auto& lever : levers) kinds.push_back(lever->type);
+    std::sort(kinds.begin(), kinds.end());
+    do walk.leverOrders.push_back(kinds);
+    while (std::next_permutation(kinds.begin(), kinds.end()));
+  }
+  if (pulled == 0 && walk.leversPulled > 0) {  // they flipped back
+    walk.leverAttempt++;
+    walk.leversPulled = 0;
+  }
+  if (walk.leverAttempt >= walk.leverOrders.size()) Fail("no order of the levers opens anything");
+  const int kind = walk.leverOrders[walk.leverAttempt][static_cast<size_t>(pulled)];
+  for (const auto& lever : levers)
+    if (!lever->used && lever->type == kind) {
+      HandClick(UnitPoint(*lever).x, UnitPoint(*lever).y);
+      HandWait(12);
+      walk.leversPulled = pulled + 1;
+      return false;
+    }
+  Fail("a lever of the order is missing");
+}
+
+// The lock is a door that opens in place or a lever that takes what the
+// hero carries (the landing's lever, the altar).
+bool Unlock() {
+  if (OpenOneDoor()) return false;
+  for (const auto& u : LeversInView())
+    if (!u->used && ClickOnce(u.get(), UnitPoint(*u), 1)) return false;
+  return true;
+}
+
+bool DoStep(const RouteStep& s) {
+  if (s.goal == "go") return Go(s.target, s.targetSub);
+  if (s.goal == "clear" || s.goal == "kill-vashek") return Clear();
+  if (s.goal == "loot") return Loot();
+  if (s.goal == "take") return Take(s.target);
+  if (s.goal == "open-doors") return !OpenOneDoor();
+  if (s.goal == "pull") return PullLevers();
+  if (s.goal == "levers") return WorkLevers();
+  if (s.goal == "unlock") return Unlock();
+  if (s.goal == "break") return Break(s.target, s.targetSub);
+  if (s.goal == "wake") return !OpenOneContainer();
+  if (s.goal == "save" || s.goal == "buy") return true;  // not played yet: the run goes on without
+  Fail("the player cannot yet play the goal '" + s.goal + "'");
+}
+
+// --- The frame --------------------------------------------------------------
+
+void CountKills() {
+  const int seen = static_cast<int>(MonstersInView().size());
+  if (seen < walk.monstersSeen) walk.kills += walk.monstersSeen - seen;
+  walk.monstersSeen = seen;
+}
+
+void EnterRoomIfNew() {
+  if (flow.currentMap == walk.roomMap && flow.currentSub == walk.roomSub) return;
+  walk.roomMap = flow.currentMap;
+  walk.roomSub = flow.currentSub;
+  walk.monstersSeen = static_cast<int>(MonstersInView().size());
+  ReportRoom(walk.frames, walk.kills);
+}
+
+void PlayRoom() {
+  if (flow.transitionBusy || flow.mapChangePending || !progress.player) return;
+  if (progress.player->state == unitDead) Fail("the hero died");
+  EnterRoomIfNew();
+  CountKills();
+  if (SpendLevel() || DrinkIfLow()) return;
+  if (walk.step >= walk.route.size()) Fail("the route ended before the game was won");
+  const RouteStep& s = Step();
+  const bool arrived = s.goal == "go" && flow.currentMap == s.target && flow.currentSub == s.targetSub;
+  if (!arrived && (flow.currentMap != s.map || flow.currentSub != s.sub))
+    Fail("the route expected map " + std::to_string(s.map) + "." + std::to_string(s.sub));
+  if (++walk.stepFrames > stepFrameLimit) Fail("the step takes too long");
+  if (DoStep(s)) NextStep();
+}
+}  // namespace
+
+void StartWalk(std::vector<RouteStep> route, const WalkOptions& options) {
+  walk.route = std::move(route);
+  walk.options = options;
+  OpenReport(options.reportDir);
+}
+
+void WalkFrame() {
+  walk.frames++;
+  HandStep();
+  if (HandBusy()) return;
+  switch (flow.screen) {
+    case Screen::Title:
+      if (walk.endingSeen) Finish(0, "won: the ending played and the title is back");
+      // The studio's logo and the title's own animation take their time;
+      // a click before the menu settles would be a click on the animation.
+      if (walk.frames < titleSettles) {
+        HandWait(titleSettles - walk.frames);
+        break;
+      }
+      HandClick(424, 235);  // New Game
+      HandWait(60);
+      break;
+    case Screen::Story:
+      HandClick(424, 580);  // the story's start button
+      HandWait(30);
+      break;
+    case Screen::Play: PlayRoom(); break;
+    case Screen::Ending:
+      walk.endingSeen = true;
+      HandWait(600);
+      HandKey(Key::Escape);
+      break;
+    default: HandWait(10); break;
+  }
+}

@@ -1,0 +1,18 @@
+// The walkthrough's player: each frame it looks at the screen and moves the
+// hand, following the route step by step, like a person who has the
+// walkthrough open beside the game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "route.h"
+
+struct WalkOptions {
+  std::string reportDir;  // one line and one picture per room entered; empty: none
+  size_t until = 0;       // stop with success before this step (0: play to the end)
+};
+
+void StartWalk(std::vector<RouteStep> route, const WalkOptions& options);
+// Called after every presented frame.
+void WalkFrame();

@@ -1,0 +1,62 @@
+#include "report.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "items/inventory.h"
+#include "items/item_ids.h"
+#include "platform/display.h"
+#include "state/game_state.h"
+#include "units/unit.h"
+
+namespace {
+struct Report {
+  std::string dir;
+  int rooms = 0;
+} report;
+
+int Potions() {
+  int count = 0;
+  for (int slot = 0; slot < 20; slot++) {
+    const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
+    if (entry && entry->item && IsHealingPotion(entry->item->id))
+      count += entry->quantity;
+  }
+  return count;
+}
+
+std::string Picture(const std::string& name) {
+  std::string error;
+  const std::string path = (std::filesystem::path(report.dir) / name).string();
+  if (!SaveScreenPng(path, error)) std::fprintf(stderr, "walkthrough: %s\n", error.c_str());
+  return path;
+}
+}  // namespace
+
+void OpenReport(const std::string& dir) {
+  report.dir = dir;
+  if (dir.empty()) return;
+  std::filesystem::create_directories(dir);
+  std::ofstream(std::filesystem::path(dir) / "rooms.tsv")
+      << "room\tmap\tsub\tframe\tlevel\txp\tenergy\tmaxEnergy\tgold\tpotions\tkills\tattack\tdefence\n";
+}
+
+void ReportRoom(int frame, int kills) {
+  if (report.dir.empty() || !progress.player) return;
+  const Tunit& hero = *progress.player;
+  report.rooms++;
+  std::ofstream(std::filesystem::path(report.dir) / "rooms.tsv", std::ios::app)
+      << report.rooms << '\t' << flow.currentMap << '\t' << flow.currentSub << '\t' << frame << '\t' << hero.level
+      << '\t' << hero.xp << '\t' << hero.energy << '\t' << hero.maxEnergy << '\t' << hero.gold << '\t' << Potions()
+      << '\t' << kills << '\t' << hero.attack + EquipmentAttackBonus() << '\t' << hero.defence + EquipmentDefenceBonus() << '\n';
+  char name[64];
+  std::snprintf(name, sizeof name, "room_%03d_map_%d_%d.png", report.rooms, flow.currentMap, flow.currentSub);
+  Picture(name);
+}
+
+void ReportFailure(const std::string& reason) {
+  std::fprintf(stderr, "walkthrough: %s\n", reason.c_str());
+  if (report.dir.empty()) return;
+  std::fprintf(stderr, "walkthrough: last picture %s\n", Picture("failure.png").c_str());
+}

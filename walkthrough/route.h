@@ -1,0 +1,20 @@
+// The intended way through the game, content/world/route.tsv: one step a
+// line, "map<TAB>goal<TAB>argument<TAB>note". It is the game's walkthrough
+// for people and the plan the automated player follows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct RouteStep {
+  int line = 0;
+  int map = 0, sub = 0;  // where the step happens
+  std::string goal;      // go, clear, open-doors, loot, take, levers, pull, unlock, break, buy, save, wake, kill-vashek
+  int target = 0, targetSub = 0;  // go / break: the location; take / buy: the item id
+  int count = 0;                  // buy: how many
+  std::string note;
+};
+
+// Reads the whole route; on a malformed line returns false with a message
+// naming the file and line.
+bool ReadRoute(const std::string& path, std::vector<RouteStep>& steps, std::string& error);
