@@ -108,3 +108,17 @@ add_custom_target(area-sheet
   COMMAND brenmoor-roomc --areas ${CMAKE_SOURCE_DIR}/content/world ${CMAKE_BINARY_DIR}/area_sheet.png
   DEPENDS brenmoor-roomc
   COMMENT "Painting the entrance hall in every area")
+
+# The castle floor by floor: every room with a mini-map cell as a player
+# first sees it, placed by its cell, one picture per floor in floors/
+# (`cmake --build . --target floor-sheets`). The shots come from the script
+# runner playing the built game, so the content and the runner come first.
+file(GLOB FLOORSHEET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/floorsheet/*.cpp)
+add_executable(brenmoor-floorsheet ${FLOORSHEET_SOURCES} ${CMAKE_SOURCE_DIR}/tools/imagegen/canvas.cpp)
+target_include_directories(brenmoor-floorsheet PRIVATE ${CMAKE_SOURCE_DIR}/tools/imagegen)
+target_link_libraries(brenmoor-floorsheet PRIVATE brenmoor_game)
+add_custom_target(floor-sheets
+  COMMAND brenmoor-floorsheet ${CMAKE_SOURCE_DIR}/content/world/world.tsv ${GAME_DIR} ${CMAKE_BINARY_DIR}/floors
+  DEPENDS brenmoor-floorsheet
+  COMMENT "Drawing every floor of the castle room by room")
+add_dependencies(floor-sheets content brenmoor-script)
