@@ -2,10 +2,11 @@
 // Game to the ending, as a player with the walkthrough beside him would:
 // by the pointer and the keys alone, seeing only what is on the screen.
 //
-//   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--until STEP]
+//   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP]
 //
-// Exit 0 when the game is won (or STEP is reached), 1 with the room, the
-// route step and the reason when it cannot go on.
+// Exit 0 when the game is won (or MAP is reached: the castle's lower floors
+// are played while the upper ones are tuned), 1 with the room, the route
+// step and the reason when it cannot go on.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,7 @@
 
 namespace {
 int Usage() {
-  std::fprintf(stderr, "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--until STEP]\n");
+  std::fprintf(stderr, "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP]\n");
   return 2;
 }
 }  // namespace
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
     if (arg == "--seed") launch.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
     else if (arg == "--report") options.reportDir = value;
     else if (arg == "--route") routeFile = value;
-    else if (arg == "--until") options.until = std::strtoul(value.c_str(), nullptr, 10);
+    else if (arg == "--stop-at") options.stopAtMap = std::atoi(value.c_str());
     else return Usage();
   }
   std::vector<RouteStep> route;

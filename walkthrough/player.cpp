@@ -26,6 +26,9 @@ constexpr int objectClickLimit = 6;
 // Loot cannot be taken for a moment after something dies or opens near it:
 // a person clicks again until it comes.
 constexpr int lootClickLimit = 30;
+// Frames a player waits, with nothing left to do, for something to show
+// (a hidden chest fades in when its room is cleared).
+constexpr int patienceFrames = 400;
 // Frames from the start until the title menu takes clicks.
 constexpr int titleSettles = 700;
 
@@ -44,6 +47,7 @@ struct Walk {
   std::vector<std::vector<int>> leverOrders;
   size_t leverAttempt = 0;
   int leversPulled = 0;
+  int idleFrames = 0;  // frames this step found nothing to do
 } walk;
 
 [[noreturn]] void Finish(int status, const std::string& message) {
@@ -67,7 +71,7 @@ void NextStep() {
   walk.leverOrders.clear();
   walk.leverAttempt = 0;
   walk.leversPulled = 0;
-  if (walk.options.until && walk.step >= walk.options.until) Finish(0, "reached route step " + std::to_string(walk.step));
+  walk.idleFrames = 0;
 }
 
 // Clicks a thing unless it has had its share of clicks this step.
@@ -186,6 +190,10 @@ bool Take(int itemId) {
       return false;
   if (!Clear()) return false;
   if (PickUpLoot() || OpenOneContainer() || OpenOneDoor()) return false;
+  if (++walk.idleFrames < patienceFrames) {
+    HandWait(1);
+    return false;
+  }
   Fail("item " + std::to_string(itemId) + " is nowhere to be found");
 }
 
@@ -314,6 +322,7 @@ void EnterRoomIfNew() {
   walk.roomSub = flow.currentSub;
   walk.monstersSeen = static_cast<int>(MonstersInView().size());
   ReportRoom(walk.frames, walk.kills);
+  if (walk.options.stopAtMap == flow.currentMap) Finish(0, "reached map " + std::to_string(flow.currentMap));
 }
 
 void PlayRoom() {

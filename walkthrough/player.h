@@ -10,7 +10,7 @@
 
 struct WalkOptions {
   std::string reportDir;  // one line and one picture per room entered; empty: none
-  size_t until = 0;       // stop with success before this step (0: play to the end)
+  int stopAtMap = 0;      // stop with success on first entering this map (0: play to the end)
 };
 
 void StartWalk(std::vector<RouteStep> route, const WalkOptions& options);
