@@ -8,6 +8,7 @@
 #include "frame/quick_keys.h"
 #include "items/inventory.h"
 #include "items/item_ids.h"
+#include "items/merchant_prices.h"
 #include "items/player_slots.h"
 #include "platform/display.h"
 #include "platform/fatal.h"
@@ -48,7 +49,18 @@ struct Walk {
   size_t leverAttempt = 0;
   int leversPulled = 0;
   int idleFrames = 0;  // frames this step found nothing to do
+  // The merchant's screen and the save page: what this step did there.
+  bool traded = false;
+  int savePhase = 0;
 } walk;
+
+// Where the window's trade screen and save page keep their controls.
+namespace screen {
+ScreenPoint StockSlot(int slot) { return {108 + 48 * (slot % 5), 108 + 48 * (slot / 5)}; }
+constexpr ScreenPoint buyButton{200, 505}, quitButton{700, 505}, confirmButton{345, 405};
+constexpr ScreenPoint firstSaveSlot{424, 205}, yesButton{345, 398};
+constexpr int stockSlotsOnFirstPage = 40;
+}  // namespace screen
 
 [[noreturn]] void Finish(int status, const std::string& message) {
   if (status) ReportFailure(message);
@@ -72,6 +84,8 @@ void NextStep() {
   walk.leverAttempt = 0;
   walk.leversPulled = 0;
   walk.idleFrames = 0;
+  walk.traded = false;
+  walk.savePhase = 0;
 }
 
 // Clicks a thing unless it has had its share of clicks this step.
@@ -293,6 +307,93 @@ bool Unlock() {
   return true;
 }
 
+void Press(ScreenPoint at, int waitFrames = 4) {
+  HandClick(at.x, at.y);
+  HandWait(waitFrames);
+}
+
+// A stack of the item on the merchant's first page that the gold pays for
+// at least once, or -1.
+int StockSlotOf(int itemId) {
+  const Tunit* merchant = panels.merchant.get();
+  if (!merchant) return -1;
+  for (int slot = 0; slot < screen::stockSlotsOnFirstPage; slot++) {
+    const auto& entry = merchant->inventory[static_cast<size_t>(slot)];
+    if (entry && entry->item && entry->item->id == itemId &&
+        BuyPrice(*entry->item, progress.player->level) <= progress.player->gold)
+      return slot;
+  }
+  return -1;
+}
+
+// The trade dialog opens on the whole stack: fewer, until it is what was
+// wanted and what the gold pays.
+void SettleTrade(int count) {
+  const TradeScreen& t = panels.trade;
+  const bool tooMany = t.quantity > count || t.quantity * t.unitPrice > progress.player->gold;
+  if (!tooMany) {
+    Press(screen::confirmButton, 6);
+    walk.traded = true;
+  } else if (t.quantity > 1) {
+    HandKey(Key::Left);
+    HandWait(2);
+  } else {
+    HandKey(Key::Escape);  // not even one: the dialog closes, the screen stays
+    HandWait(4);
+    walk.traded = true;
+  }
+}
+
+bool Buy(int itemId, int count) {
+  if (!panels.merchantOpen) {
+    if (walk.traded) return true;
+    for (const auto& u : ObjectsInView())
+      if (u->type == unitMerchant && ClickOnce(u.get(), UnitPoint(*u), 3)) return false;
+    if (!Clear()) return false;
+    Fail("no merchant in view");
+  }
+  if (panels.merchantDialogOpen) {
+    SettleTrade(count);
+    return false;
+  }
+  const int slot = StockSlotOf(itemId);
+  if (walk.traded || slot < 0) {
+    walk.traded = true;
+    Press(screen::quitButton);
+    return false;
+  }
+  Press(screen::StockSlot(slot));
+  Press(screen::buyButton, 8);
+  return false;
+}
+
+// The save point opens the save page (played by SaveOnPage); the step is
+// done when the player is back in the room.
+bool Save() {
+  if (walk.savePhase > 0) return true;
+  for (const auto& u : ObjectsInView())
+    if (u->type == unitSavePoint && ClickOnce(u.get(), UnitPoint(*u), 3)) return false;
+  if (!Clear()) return false;
+  Fail("no save point in view");
+}
+
+// The first slot: written at once when empty, after a Yes when used; then
+// the page closes.
+void SaveOnPage() {
+  if (walk.savePhase == 0) {
+    Press(screen::firstSaveSlot, 6);
+    walk.savePhase = 1;
+  } else if (walk.savePhase == 1 && panels.overwritePending) {
+    Press(screen::yesButton, 6);
+  } else {
+    if (panels.slotPageNotice.size() && !panels.savedMessageTime) Fail("the game was not saved: " + panels.slotPageReason);
+    walk.savePhase = 2;
+    HandWait(30);
+    HandKey(Key::Escape);
+    HandWait(10);
+  }
+}
+
 bool DoStep(const RouteStep& s) {
   if (s.goal == "go") return Go(s.target, s.targetSub);
   if (s.goal == "clear" || s.goal == "kill-vashek") return Clear();
@@ -304,7 +405,8 @@ bool DoStep(const RouteStep& s) {
   if (s.goal == "unlock") return Unlock();
   if (s.goal == "break") return Break(s.target, s.targetSub);
   if (s.goal == "wake") return !OpenOneContainer();
-  if (s.goal == "save" || s.goal == "buy") return true;  // not played yet: the run goes on without
+  if (s.goal == "buy") return Buy(s.target, s.count);
+  if (s.goal == "save") return Save();
   Fail("the player cannot yet play the goal '" + s.goal + "'");
 }
 
@@ -336,7 +438,6 @@ void PlayRoom() {
   const bool arrived = s.goal == "go" && flow.currentMap == s.target && flow.currentSub == s.targetSub;
   if (!arrived && (flow.currentMap != s.map || flow.currentSub != s.sub))
     Fail("the route expected map " + std::to_string(s.map) + "." + std::to_string(s.sub));
-  if (++walk.stepFrames > stepFrameLimit) Fail("the step takes too long");
   if (DoStep(s)) NextStep();
 }
 }  // namespace
@@ -349,6 +450,8 @@ void StartWalk(std::vector<RouteStep> route, const WalkOptions& options) {
 
 void WalkFrame() {
   walk.frames++;
+  if (flow.screen != Screen::Title && ++walk.stepFrames > stepFrameLimit)
+    Fail("the step takes too long on the " + std::string(ScreenName(flow.screen)) + " screen");
   HandStep();
   if (HandBusy()) return;
   switch (flow.screen) {
@@ -368,6 +471,7 @@ void WalkFrame() {
       HandWait(30);
       break;
     case Screen::Play: PlayRoom(); break;
+    case Screen::Save: SaveOnPage(); break;
     case Screen::Ending:
       walk.endingSeen = true;
       HandWait(600);

@@ -41,7 +41,7 @@ std::vector<std::shared_ptr<Tunit>> MonstersInView() {
 }
 
 std::vector<std::shared_ptr<Tunit>> ObjectsInView() {
-  return Pick(world.unitList.items, [](const Tunit& u) { return u.type <= 0 && Shown(u); });
+  return Pick(world.unitList.items, [](const Tunit& u) { return (u.type <= 0 || u.type == unitMerchant) && Shown(u); });
 }
 
 std::vector<std::shared_ptr<Tdoor>> DoorsInView() {

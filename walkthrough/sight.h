@@ -20,7 +20,8 @@ ScreenPoint UnitPoint(const Tunit& unit);
 ScreenPoint TilePoint(int column, int row);
 
 std::vector<std::shared_ptr<Tunit>> MonstersInView();
-// Objects of the room in view of the given type (a container, a lever...).
+// The objects of the room in view: containers, levers, the save point, the
+// merchant...
 std::vector<std::shared_ptr<Tunit>> ObjectsInView();
 std::vector<std::shared_ptr<Tdoor>> DoorsInView();
 std::vector<std::shared_ptr<TgroundItem>> ItemsInView();
