@@ -3,23 +3,16 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-bool Number(const std::string& text, int& value) {
-  try {
-    size_t used = 0;
-    value = std::stoi(text, &used);
-    return used == text.size();
-  } catch (...) {
-    return false;
-  }
-}
+#include "parse_numbers.h"
 
-// "31" or "31.2".
-bool Location(const std::string& text, int& map, int& sub) {
-  const size_t dot = text.find('.');
-  sub = 0;
-  if (dot == std::string::npos) return Number(text, map);
-  return Number(text.substr(0, dot), map) && Number(text.substr(dot + 1), sub);
+namespace {
+// "31" or "31.2", read as the room sources write locations.
+bool ReadLocation(const std::string& text, int& map, int& sub) {
+  Location loc;
+  if (!ParseLocation(text, loc, 4)) return false;
+  map = loc.map;
+  sub = loc.sub;
+  return true;
 }
 
 std::vector<std::string> Fields(const std::string& line) {
@@ -31,13 +24,13 @@ std::vector<std::string> Fields(const std::string& line) {
 
 bool ReadArgument(RouteStep& step, const std::string& argument) {
   const std::string& g = step.goal;
-  if (g == "go" || g == "break") return Location(argument, step.target, step.targetSub);
-  if (g == "take") return Number(argument, step.target);
+  if (g == "go" || g == "break") return ReadLocation(argument, step.target, step.targetSub);
+  if (g == "take") return ParseInt(argument, step.target);
   if (g == "buy") {
     std::stringstream in(argument);
     std::string id, count;
     in >> id >> count;
-    return Number(id, step.target) && Number(count, step.count);
+    return ParseInt(id, step.target) && ParseInt(count, step.count);
   }
   static const char* const bare[] = {"clear", "open-doors", "loot", "levers", "pull", "unlock", "save", "wake", "kill-vashek"};
   for (const char* name : bare)
@@ -56,7 +49,7 @@ bool ReadRoute(const std::string& path, std::vector<RouteStep>& steps, std::stri
     const auto f = Fields(line);
     RouteStep step;
     step.line = number;
-    if (f.size() < 3 || !Location(f[0], step.map, step.sub)) return error = path + ":" + std::to_string(number) + ": want map, goal, argument, note", false;
+    if (f.size() < 3 || !ReadLocation(f[0], step.map, step.sub)) return error = path + ":" + std::to_string(number) + ": want map, goal, argument, note", false;
     step.goal = f[1];
     if (!ReadArgument(step, f[2]))
       return error = path + ":" + std::to_string(number) + ": the goal or its argument is not understood", false;
