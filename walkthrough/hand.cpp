@@ -18,6 +18,15 @@ void HandClick(int x, int y, int button) {
   queue.push_back({Action::Release, 0, 0, button});
 }
 
+void HandDrag(int fromX, int fromY, int toX, int toY) {
+  queue.push_back({Action::Move, fromX, fromY});
+  queue.push_back({Action::Press});
+  HandWait(2);
+  queue.push_back({Action::Move, toX, toY});
+  HandWait(2);
+  queue.push_back({Action::Release});
+}
+
 void HandWait(int frames) { queue.push_back({Action::Wait, 0, 0, mouseLeft, frames}); }
 
 void HandType(char character) {

@@ -7,6 +7,8 @@
 // A click at a screen point: the pointer goes there, then the button is
 // pressed and released on later frames, as the game wants a fresh press.
 void HandClick(int x, int y, int button = mouseLeft);
+// Presses at one point, moves to another and lets go there.
+void HandDrag(int fromX, int fromY, int toX, int toY);
 // Holds the pointer still for a few frames.
 void HandWait(int frames);
 void HandType(char character);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "assets/asset_bank.h"
 #include "frame/quick_keys.h"
 #include "items/inventory.h"
+#include "items/inventory_slots.h"
 #include "items/item_ids.h"
 #include "items/merchant_prices.h"
 #include "items/player_slots.h"
@@ -30,6 +32,8 @@ constexpr int lootClickLimit = 30;
 // Frames a player waits, with nothing left to do, for something to show
 // (a hidden chest fades in when its room is cleared).
 constexpr int patienceFrames = 400;
+// Vashek's ring, which one of the goblin rooms holds.
+constexpr int vashekRingId = 1208;
 // Frames from the start until the title menu takes clicks.
 constexpr int titleSettles = 700;
 
@@ -52,6 +56,7 @@ struct Walk {
   // The merchant's screen and the save page: what this step did there.
   bool traded = false;
   int savePhase = 0;
+  std::set<const void*> triedGear;  // bag entries already dragged on once
 } walk;
 
 // Where the window's trade screen and save page keep their controls.
@@ -142,13 +147,75 @@ bool Clear() {
   return false;
 }
 
+int FreeSlots() {
+  int free = 0;
+  for (int slot = 0; slot < generalSlots; slot++) free += !progress.player->inventory[static_cast<size_t>(slot)];
+  return free;
+}
+
+int GearScore(const tItem& item) { return item.attackBonus + item.defenceBonus; }
+
+// Gear he can wear now that beats what he wears in its slot.
+bool BetterGear(const tItem& item) {
+  if (item.category != 2 || item.equipSlot < 20 || item.levelRequired > progress.player->level) return false;
+  const tItem* worn = PlayerSlotItem(item.equipSlot);
+  return !worn || GearScore(item) > GearScore(*worn);
+}
+
 // A person keeps his bag for what helps: keys and quest objects, potions
-// and elixirs, and gear for a slot he has nothing in (it is worn at once).
+// and elixirs, and gear better than his own.
 bool WorthTaking(const tItem& item) {
   if (item.category == 1) return true;
   if (item.category == 6) return item.id != 56;  // not the poison
-  if (item.category == 2) return item.equipSlot >= 20 && !PlayerSlotItem(item.equipSlot) &&
-                                 item.levelRequired <= progress.player->level;
+  return BetterGear(item) && FreeSlots() > 2;  // gear never takes a key's place
+}
+
+// A free floor tile in the light, for what the hero leaves behind.
+bool FreeFloorTile(int& column, int& row) {
+  for (column = 1; column < gridColumns - 1; column++)
+    for (row = 1; row < gridRows - 1; row++)
+      if (TileLit(column, row) && grids.blockGrid[column][row] == 0) return true;
+  return false;
+}
+
+// A full bag would leave a key lying: the gear he cannot use is put down.
+bool MakeRoom() {
+  if (FreeSlots() > 0) return false;
+  int column = 0, row = 0;
+  if (!FreeFloorTile(column, row)) return false;
+  for (int slot = 5; slot < generalSlots; slot++) {
+    const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
+    if (!entry || !entry->item || (entry->item->category != 2 && entry->item->category != 3)) continue;
+    const SlotCentre from = SlotScreenCentre(slot);
+    const ScreenPoint to = TilePoint(column, row);
+    HandKey(Key::I);
+    HandWait(5);
+    HandDrag(from.x, from.y, to.x, to.y);
+    HandWait(5);
+    HandKey(Key::I);
+    HandWait(5);
+    return true;
+  }
+  return false;
+}
+
+// Better gear in the bag goes on: the inventory opens, the piece is dragged
+// onto its slot (which swaps what was worn into the bag), and it closes.
+bool WearBetter() {
+  for (int slot = 0; slot < generalSlots; slot++) {
+    const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
+    if (!entry || !entry->item || !BetterGear(*entry->item) || SlotRefusesHeld(*entry, entry->item->equipSlot)) continue;
+    if (walk.triedGear.count(entry.get())) continue;
+    walk.triedGear.insert(entry.get());
+    const SlotCentre from = SlotScreenCentre(slot), to = SlotScreenCentre(entry->item->equipSlot);
+    HandKey(Key::I);
+    HandWait(5);
+    HandDrag(from.x, from.y, to.x, to.y);
+    HandWait(5);
+    HandKey(Key::I);
+    HandWait(5);
+    return true;
+  }
   return false;
 }
 
@@ -208,6 +275,8 @@ bool Take(int itemId) {
     HandWait(1);
     return false;
   }
+  // The ring's room is drawn per game: a goblin room without it is passed.
+  if (itemId == vashekRingId) return true;
   Fail("item " + std::to_string(itemId) + " is nowhere to be found");
 }
 
@@ -433,6 +502,7 @@ void PlayRoom() {
   EnterRoomIfNew();
   CountKills();
   if (SpendLevel() || DrinkIfLow()) return;
+  if (MonstersInView().empty() && (WearBetter() || MakeRoom())) return;
   if (walk.step >= walk.route.size()) Fail("the route ended before the game was won");
   const RouteStep& s = Step();
   const bool arrived = s.goal == "go" && flow.currentMap == s.target && flow.currentSub == s.targetSub;
