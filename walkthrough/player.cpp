@@ -170,6 +170,18 @@ bool WorthTaking(const tItem& item) {
   return BetterGear(item) && FreeSlots() > 2;  // gear never takes a key's place
 }
 
+// The inventory opens, the entry of a slot is dragged to a point (a worn
+// slot, or the floor), and it closes again.
+void DragInInventory(int slot, ScreenPoint to) {
+  const SlotCentre from = SlotScreenCentre(slot);
+  HandKey(Key::I);
+  HandWait(5);
+  HandDrag(from.x, from.y, to.x, to.y);
+  HandWait(5);
+  HandKey(Key::I);
+  HandWait(5);
+}
+
 // A free floor tile in the light, for what the hero leaves behind.
 bool FreeFloorTile(int& column, int& row) {
   for (column = 1; column < gridColumns - 1; column++)
@@ -186,14 +198,7 @@ bool MakeRoom() {
   for (int slot = 5; slot < generalSlots; slot++) {
     const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
     if (!entry || !entry->item || (entry->item->category != 2 && entry->item->category != 3)) continue;
-    const SlotCentre from = SlotScreenCentre(slot);
-    const ScreenPoint to = TilePoint(column, row);
-    HandKey(Key::I);
-    HandWait(5);
-    HandDrag(from.x, from.y, to.x, to.y);
-    HandWait(5);
-    HandKey(Key::I);
-    HandWait(5);
+    DragInInventory(slot, TilePoint(column, row));
     return true;
   }
   return false;
@@ -207,13 +212,8 @@ bool WearBetter() {
     if (!entry || !entry->item || !BetterGear(*entry->item) || SlotRefusesHeld(*entry, entry->item->equipSlot)) continue;
     if (walk.triedGear.count(entry.get())) continue;
     walk.triedGear.insert(entry.get());
-    const SlotCentre from = SlotScreenCentre(slot), to = SlotScreenCentre(entry->item->equipSlot);
-    HandKey(Key::I);
-    HandWait(5);
-    HandDrag(from.x, from.y, to.x, to.y);
-    HandWait(5);
-    HandKey(Key::I);
-    HandWait(5);
+    const SlotCentre to = SlotScreenCentre(entry->item->equipSlot);
+    DragInInventory(slot, {to.x, to.y});
     return true;
   }
   return false;
