@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
     MeasureSounds();
     return 0;
   }
-  char home[] = "/tmp/brenmoor-bench-XXXXXX";
-  if (mkdtemp(home)) SetUserHome(home);
+  UseTemporaryHome("brenmoor-bench");
   SetPresentHook(OnPresent);
   LaunchOptions launch;
   launch.headless = true;

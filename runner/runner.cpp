@@ -161,13 +161,8 @@ void OnPresent() {
 
 void RunScript(const Script& script, const RunnerOptions& options) {
   runner.script = &script;
-  std::string home = options.home;
-  if (home.empty()) {
-    char pattern[] = "/tmp/brenmoor-script-XXXXXX";
-    if (!mkdtemp(pattern)) FatalError("cannot make a temporary folder for the player's files");
-    home = pattern;
-  }
-  SetUserHome(home);
+  if (!options.home.empty()) SetUserHome(options.home);
+  else if (!UseTemporaryHome("brenmoor-script")) FatalError("cannot make a temporary folder for the player's files");
   if (!options.gameDir.empty()) SetGameDir(options.gameDir);
   SetPresentHook(OnPresent);
   LaunchOptions launch;

@@ -9,10 +9,7 @@
 // step and the reason when it cannot go on.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "frame/main_loop.h"
 #include "platform/display.h"
@@ -51,14 +48,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The player's saves and options go to a folder of their own.
-  const auto home = std::filesystem::temp_directory_path() / ("brenmoor-walkthrough-" + std::to_string(getpid()));
-  std::filesystem::create_directories(home);
-  std::atexit([] {
-    std::error_code ec;
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                    ("brenmoor-walkthrough-" + std::to_string(getpid())), ec);
-  });
-  SetUserHome(home.string());
+  if (!UseTemporaryHome("brenmoor-walkthrough")) {
+    std::fprintf(stderr, "brenmoor-walkthrough: cannot make a temporary folder for the player's files\n");
+    return 1;
+  }
   StartWalk(std::move(route), options);
   SetPresentHook(WalkFrame);
   Main(launch);

@@ -60,3 +60,22 @@ void SetUserHome(const std::string& dir) { userHome = WithSlash(dir); }
 
 std::string ConfigFile(const std::string& name) { return InFolder(ConfigDir(), name); }
 std::string DataFile(const std::string& name) { return InFolder(DataDir(), name); }
+
+namespace {
+std::string temporaryHome;
+
+void RemoveTemporaryHome() {
+  std::error_code ignored;
+  if (!temporaryHome.empty()) std::filesystem::remove_all(temporaryHome, ignored);
+}
+}  // namespace
+
+bool UseTemporaryHome(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) return false;
+  if (temporaryHome.empty()) std::atexit(RemoveTemporaryHome);
+  RemoveTemporaryHome();  // a second call replaces the first folder
+  temporaryHome = pattern;
+  SetUserHome(pattern);
+  return true;
+}

@@ -17,5 +17,9 @@ std::string DataDir();
 // Puts both folders under dir (dir/config/brenmoor, dir/data/brenmoor): the
 // script runner and the tests never touch the player's real files.
 void SetUserHome(const std::string& dir);
+// Makes a fresh folder under /tmp named after prefix and puts the player's
+// folders there (as SetUserHome); it is removed, with all it holds, when
+// the program ends. Returns false when no folder can be made.
+bool UseTemporaryHome(const std::string& prefix);
 std::string ConfigFile(const std::string& name);  // creates the folder
 std::string DataFile(const std::string& name);    // creates the folder

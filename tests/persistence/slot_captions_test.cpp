@@ -11,6 +11,7 @@
 #include "persistence/save_game.h"
 #include "persistence/slot_captions.h"
 #include "platform/paths.h"
+#include "runner/run_game.h"
 #include "state/game_state.h"
 
 namespace {
@@ -41,10 +42,9 @@ TEST(SlotCaptions, ReadFromTheLineAfterThePlayerSection) {
 }
 
 TEST(SlotCaptions, RefreshReadsEverySlotAndEmptiesTheOthers) {
-  char pattern[] = "/tmp/brenmoor-captions-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string home = pattern;
-  SetUserHome(home);
+  const ScratchFolder home;
+  ASSERT_FALSE(home.path.empty());
+  SetUserHome(home.path);
   std::filesystem::create_directories(DataDir());
   std::ofstream(SaveFilePath(1), std::ios::binary) << Encoded({"PLAYER", "1|4|820"});
   std::ofstream(SaveFilePath(2), std::ios::binary) << "not a saved game";
@@ -58,6 +58,5 @@ TEST(SlotCaptions, RefreshReadsEverySlotAndEmptiesTheOthers) {
   EXPECT_EQ(ui.saveSlotTable[0][menuLabel], "P.LVL. 4 / XP. 820");
   for (int row : {1, 2, 3, 4}) EXPECT_EQ(ui.saveSlotTable[row][menuLabel], "Vazio") << "slot " << row + 1;
   options.language = "ENG";
-  std::filesystem::remove_all(home);
 }
 }  // namespace

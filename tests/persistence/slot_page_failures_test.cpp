@@ -30,7 +30,8 @@ void WriteSlot(const std::string& dir, int slot, const std::string& bytes) {
 }
 
 TEST(SlotPageFailures, ADamagedGameIsNotLoadedAndThePageSaysWhy) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   WriteSlot(dir, 2, std::string("\x01\xfe garbage \x00\xff", 13));  // no hero at all: an empty slot
   const std::string broken = Encoded({"JOGO", "999|0", "PLAYER", "1|7|1234"});  // a hero in no room
   WriteSlot(dir, 3, broken);
@@ -58,11 +59,11 @@ TEST(SlotPageFailures, ADamagedGameIsNotLoadedAndThePageSaysWhy) {
   GameRun run = RunGame(dir, script);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(ReadText(SlotFolder(dir) + "progress_3.dat"), broken);
-  fs::remove_all(dir);
 }
 
 TEST(SlotPageFailures, AGameThatCannotBeWrittenIsNotCalledSavedAndTheOldOneStays) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string old = Encoded({"PLAYER", "1|5|500"});
   WriteSlot(dir, 2, old);
   // A folder where the temporary files go: no slot file can be written.
@@ -93,6 +94,5 @@ TEST(SlotPageFailures, AGameThatCannotBeWrittenIsNotCalledSavedAndTheOldOneStays
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(ReadText(SlotFolder(dir) + "progress_2.dat"), old);
   EXPECT_FALSE(fs::exists(SlotFolder(dir) + "progress_1.dat"));
-  fs::remove_all(dir);
 }
 }  // namespace

@@ -11,7 +11,8 @@
 static nlohmann::json ReadState(const std::string& path) { return nlohmann::json::parse(ReadText(path)); }
 
 TEST(OptionControls, FlagAndSliderChangesSurviveARestart) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   // Music slider: the track spans screen y 507..607 at x 785..795 in a window.
   const std::string first = "window\nframes 700\n"
                             "click 45 594\nframes 2\n"            // Portuguese flag
@@ -44,7 +45,8 @@ TEST(OptionControls, FlagAndSliderChangesSurviveARestart) {
 }
 
 TEST(OptionControls, SoundSliderDraggedToTheBottomMutesAndClampsAtTheTop) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   // Sound slider: x 750..760. Pressing near the top and pulling far above
   // the track keeps the pointer on it, so the volume stops at full.
   const std::string script = "window\nframes 700\n"

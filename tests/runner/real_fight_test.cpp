@@ -127,7 +127,8 @@ void Act() {
 }  // namespace
 
 TEST(RealFight, NewGameFightLootHurtAndPotion) {
-  const std::string folder = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path;
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

@@ -5,14 +5,20 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/pixmap.h"
 
-std::string FreshFolder() {
+ScratchFolder::ScratchFolder() {
   char pattern[] = "/tmp/brenmoor-test-XXXXXX";
-  return mkdtemp(pattern) ? pattern : "/tmp";
+  if (mkdtemp(pattern)) path = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  if (!path.empty()) std::filesystem::remove_all(path, ignored);
 }
 
 GameRun RunGame(const std::string& folder, const std::string& script, const std::string& extraArguments,

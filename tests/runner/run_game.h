@@ -9,8 +9,15 @@ struct GameRun {
   std::string output;  // standard output and error together
 };
 
-// A fresh folder under /tmp for one test.
-std::string FreshFolder();
+// A fresh folder under /tmp for one test, removed with all it holds when
+// the test ends, pass or fail.
+struct ScratchFolder {
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::string path;
+};
 // environment: "NAME=value ..." put before the command.
 GameRun RunGame(const std::string& folder, const std::string& script, const std::string& extraArguments = "",
                 const std::string& environment = "");

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 static nlohmann::json ReadState(const std::string& path) { return nlohmann::json::parse(ReadText(path)); }
 
 TEST(StartUp, ShowsTheLoadingScreenThenReachesTheTitle) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   GameRun run = RunGame(dir, "window\nstate " + dir + "/first.json\nframes 700\nstate " + dir + "/title.json\nshot " +
                                  dir + "/title.png\n");
   ASSERT_EQ(run.status, 0) << run.output;
@@ -30,7 +31,8 @@ TEST(StartUp, ShowsTheLoadingScreenThenReachesTheTitle) {
 }
 
 TEST(StartUp, FirstStartUsesTheDefaultsAndF3SwitchesTheDisplayBothWays) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string script = "frames 700\nstate " + dir + "/a.json\nshot " + dir + "/a.png\nkey F3\nframes 2\nshot " +
                              dir + "/b.png\nstate " + dir + "/b.json\nkey F3\nframes 2\nshot " + dir + "/c.png\n";
   GameRun run = RunGame(dir, script);
@@ -54,7 +56,8 @@ TEST(StartUp, FirstStartUsesTheDefaultsAndF3SwitchesTheDisplayBothWays) {
 }
 
 TEST(StartUp, ReadsTheOptionsFileAndEscapeOnTheTitleWritesItBack) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string config = dir + "/home/config/brenmoor";
   fs::create_directories(config);
   std::ofstream(config + "/options.dat", std::ios::binary) << EncodeOptions({0.1f, 0.9f, 0, "POR"});
@@ -73,7 +76,8 @@ TEST(StartUp, ReadsTheOptionsFileAndEscapeOnTheTitleWritesItBack) {
 }
 
 TEST(StartUp, AMissingContentFileStopsWithOneLineNamingIt) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string game = dir + "/game";
   fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive);
   for (const char* file : {"images/moeda.bmp", "augusta.ttf", "itens.dat"}) {
@@ -87,7 +91,8 @@ TEST(StartUp, AMissingContentFileStopsWithOneLineNamingIt) {
 }
 
 TEST(StartUp, AMissingSoundIsOnlyWarnedAbout) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string game = dir + "/game";
   fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive);
   fs::remove(game + "/sounds/clique_v1.ogg");
@@ -99,7 +104,8 @@ TEST(StartUp, AMissingSoundIsOnlyWarnedAbout) {
 }
 
 TEST(Rooms, AMissingRoomStopsTheGameNamingIt) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string game = dir + "/game";
   fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive);
   fs::remove(game + "/maps/map_1.dat");
@@ -110,20 +116,23 @@ TEST(Rooms, AMissingRoomStopsTheGameNamingIt) {
 }
 
 TEST(StartUp, WithoutASoundCardTheGameRunsSilently) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   GameRun run = RunGame(dir, "window\nframes 700\nexpect screen title\n", "", "SDL_AUDIODRIVER=no-such-card");
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST(ScriptRunner, AMalformedScriptIsRefusedNamingTheLine) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   GameRun run = RunGame(dir, "frames 5\nclick 3\n");
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
 }
 
 TEST(ScriptRunner, AFailedCheckFailsTheRun) {
-  const std::string dir = FreshFolder();
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
   GameRun run = RunGame(dir, "window\nframes 3\nexpect screen title\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("line 3: screen is logo, not title"), std::string::npos) << run.output;

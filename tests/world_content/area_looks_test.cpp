@@ -41,11 +41,13 @@ TEST(AreaLooks, EveryAreaPaintsTheSameRoomInItsOwnColours) {
   const fs::path out = fs::temp_directory_path() / ("brenmoor-areas-" + std::to_string(getpid()) + ".png");
   const fs::path world = fs::path(__FILE__).parent_path() / "../../content/world";
   const std::string command = kCompiler + " --areas " + world.string() + " " + out.string();
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const int status = std::system(command.c_str());
   PixelMap sheet;
   std::string error;
-  ASSERT_TRUE(LoadPixelMap(out.string(), sheet, error)) << error;
+  const bool read = LoadPixelMap(out.string(), sheet, error);
   fs::remove(out);
+  ASSERT_EQ(status, 0) << command;
+  ASSERT_TRUE(read) << error;
   // The entrance hall: open floor left of the carpet, and its top wall.
   struct Part {
     const char* name;
