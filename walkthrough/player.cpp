@@ -32,8 +32,6 @@ constexpr int lootClickLimit = 30;
 // Frames a player waits, with nothing left to do, for something to show
 // (a hidden chest fades in when its room is cleared).
 constexpr int patienceFrames = 400;
-// Vashek's ring, which one of the goblin rooms holds.
-constexpr int vashekRingId = 1208;
 // Frames from the start until the title menu takes clicks.
 constexpr int titleSettles = 700;
 
@@ -166,7 +164,7 @@ bool BetterGear(const tItem& item) {
 // and elixirs, and gear better than his own.
 bool WorthTaking(const tItem& item) {
   if (item.category == 1) return true;
-  if (item.category == 6) return item.id != 56;  // not the poison
+  if (item.category == 6) return item.id != poisonId;
   return BetterGear(item) && FreeSlots() > 2;  // gear never takes a key's place
 }
 
@@ -230,13 +228,14 @@ bool PickUpLoot() {
 }
 
 bool IsContainer(const Tunit& u) {
-  return u.type == -102 || (u.type <= -103 && u.type >= -107) || (u.type <= -110 && u.type >= -116);
+  return u.type == unitVase || (u.type <= unitCoffin && u.type >= unitCrate) ||
+         (u.type <= unitTombstones && u.type >= unitWeaponRack);
 }
 
 bool OpenOneContainer() {
   for (const auto& u : ObjectsInView()) {
     if (!IsContainer(*u) || u->used) continue;
-    if (u->type == -104 && u->locked && CarriedCount(600) == 0) continue;  // no iron key for it
+    if (u->type == unitChest && u->locked && CarriedCount(ironKeyId) == 0) continue;  // no iron key for it
     if (ClickOnce(u.get(), UnitPoint(*u))) return true;
   }
   return false;
@@ -281,11 +280,11 @@ bool Take(int itemId) {
 }
 
 bool LeadsTo(const Tunit& u, int map, int sub) {
-  if (u.type == -119) {
+  if (u.type == unitPortal) {
     const PortalEnd end = PortalDestination(flow.currentMap, flow.currentSub, u.baseFrame != 0);
     return end.map == map && end.sub == sub;
   }
-  const bool blocks = u.type == -118 || u.type == -120 || u.type == -121;
+  const bool blocks = u.type == unitBlocks || u.type == unitLooseBlocks || u.type == unitBrickBlocks;
   return blocks && u.destMap == map && u.destSub == sub;
 }
 
@@ -306,7 +305,7 @@ bool Go(int map, int sub) {
 // Three blows open a wall; the passage itself is the next step's.
 bool Break(int map, int sub) {
   for (const auto& u : ObjectsInView()) {
-    if (!LeadsTo(*u, map, sub) || u->type == -119) continue;
+    if (!LeadsTo(*u, map, sub) || u->type == unitPortal) continue;
     if (u->animFrame >= 3) return true;
     if (!ClickOnce(u.get(), UnitPoint(*u), 8)) Fail("the wall to " + std::to_string(map) + " does not give way");
     return false;
@@ -320,7 +319,7 @@ bool Break(int map, int sub) {
 bool PullLevers() {
   bool seen = false;
   for (const auto& u : ObjectsInView()) {
-    if (u->type != -108 && u->type != -109) continue;
+    if (u->type != unitLever && u->type != unitLeverRed) continue;
     seen = true;
     if (!u->used && ClickOnce(u.get(), UnitPoint(*u), 1)) return false;
   }
@@ -333,7 +332,7 @@ bool PullLevers() {
 std::vector<std::shared_ptr<Tunit>> LeversInView() {
   std::vector<std::shared_ptr<Tunit>> levers;
   for (const auto& u : ObjectsInView())
-    if (u->type == -108 || u->type == -109) levers.push_back(u);
+    if (u->type == unitLever || u->type == unitLeverRed) levers.push_back(u);
   return levers;
 }
 

@@ -8,6 +8,10 @@
 // into their equipSlot and into the merchants' index tables.
 inline bool IsEquipable(const tItem& item) { return item.category == 2 || item.category == 6; }
 
+constexpr int poisonId = 56;
+constexpr int ironKeyId = 600;  // opens locked chests
+constexpr int vashekRingId = 1208;
+
 inline bool IsHealingPotion(int id) { return id == 45 || id == 47 || id == 49; }
 inline bool IsDefenceElixir(int id) { return id >= 50 && id <= 52; }
 inline bool IsAttackElixir(int id) { return id >= 53 && id <= 55; }

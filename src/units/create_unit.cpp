@@ -9,9 +9,6 @@
 #include "units/monster_table.h"
 #include "world/occupancy.h"
 
-// Map objects whose creation has rules of its own.
-constexpr int unitChest = -104, unitPortal = -119;
-
 // Vashek's room: its chest holds his reward and is never locked.
 constexpr int vashekMap = 130;
 

@@ -17,6 +17,7 @@
 #include "platform/image.h"
 #include "state/random.h"
 #include "units/create_unit.h"
+#include "units/current_location.h"
 #include "units/effects.h"
 #include "units/loot.h"
 #include "world/door.h"
@@ -58,8 +59,7 @@ void Ambush(int itemId) {
   // stood there.
   flow.monstersLeft = 0;
   for (const auto& unit : world.unitList.items)
-    if (unit && unit->mapNumber == map && unit->mapSub == flow.currentSub && unit->state != unitDead &&
-        (unit->type == unitMelee || unit->type == unitRanged))
+    if (unit && OfCurrentLocation(*unit) && unit->state != unitDead && (unit->type == unitMelee || unit->type == unitRanged))
       flow.monstersLeft++;
 }
 

@@ -18,6 +18,26 @@ enum UnitType {
   unitRanged = 5,
   unitMerchant = 10,
   unitSavePoint = -99,
+  // Map objects.
+  unitVase = -102,
+  unitCoffin = -103,
+  unitChest = -104,
+  unitStoneCoffin = -105,
+  unitBarrel = -106,
+  unitCrate = -107,
+  unitLever = -108,
+  unitLeverRed = -109,
+  unitTombstones = -110,
+  unitGraves = -111,
+  unitWell = -112,
+  unitHay = -113,
+  unitBuckets = -114,
+  unitShelves = -115,
+  unitWeaponRack = -116,
+  unitBlocks = -118,
+  unitPortal = -119,
+  unitLooseBlocks = -120,
+  unitBrickBlocks = -121,
 };
 
 // Values of Tunit::state.

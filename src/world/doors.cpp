@@ -184,6 +184,12 @@ void StairSound(int from, int to) {
 
 }  // namespace
 
+int PassageKey(int from, int to) {
+  for (const KeyPassage& passage : keyPassages)
+    if (passage.from == from && passage.to == to) return passage.key;
+  return 0;
+}
+
 int AreaMusicTrack(int map) {
   // The passages inside the walls belong to the floors they join.
   if (map == 232) return 2;

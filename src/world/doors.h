@@ -8,6 +8,8 @@ struct Tdoor;
 // Unblocks and lights what the door hides and remembers it open (door may
 // be null: some rooms light up when their guardian is gone).
 void OpenDoor(const std::shared_ptr<Tdoor>& door);
+// The key item a passage from one map to another asks for, 0 for none.
+int PassageKey(int from, int to);
 // Sets mapChangePending when the hero may pass; otherwise says why not.
 void PassDoor(const Tdoor& door);
 // The music of the castle area the map lies in: the grounds' world music,
