@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <set>
 
 #include "assets/asset_bank.h"
 #include "frame/quick_keys.h"
@@ -51,10 +50,11 @@ struct Walk {
   size_t leverAttempt = 0;
   int leversPulled = 0;
   int idleFrames = 0;  // frames this step found nothing to do
+  int heldBefore = -1;  // of the item a take step looks for, when it began
   // The merchant's screen and the save page: what this step did there.
   bool traded = false;
   int savePhase = 0;
-  std::set<const void*> triedGear;  // bag entries already dragged on once
+  std::map<const void*, int> gearTries;  // this room: drags of each bag entry onto its slot
 } walk;
 
 // Where the window's trade screen and save page keep their controls.
@@ -87,6 +87,7 @@ void NextStep() {
   walk.leverAttempt = 0;
   walk.leversPulled = 0;
   walk.idleFrames = 0;
+  walk.heldBefore = -1;
   walk.traded = false;
   walk.savePhase = 0;
 }
@@ -101,18 +102,88 @@ bool ClickOnce(const void* thing, ScreenPoint at, int limit = objectClickLimit) 
 
 // --- Staying alive --------------------------------------------------------
 
+// The first slot of the quick bar or the bag whose item passes `wanted`,
+// or -1.
+template <typename Wanted>
+int CarriedSlot(Wanted wanted) {
+  for (int slot = 0; slot < generalSlots; slot++) {
+    const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
+    if (entry && entry->item && wanted(*entry->item)) return slot;
+  }
+  return -1;
+}
+
+// The quick bar answers its number key; the bag's items are used with the
+// right button, the inventory open.
+void UseSlot(int slot) {
+  if (slot < quickSlots) {
+    HandType(static_cast<char>('1' + slot));
+    HandWait(20);
+    return;
+  }
+  const SlotCentre at = SlotScreenCentre(slot);
+  HandKey(Key::I);
+  HandWait(5);
+  HandClick(at.x, at.y, mouseRight);
+  HandWait(5);
+  HandKey(Key::I);
+  HandWait(10);
+}
+
+bool UseFirst(int slot) {
+  if (slot < 0) return false;
+  UseSlot(slot);
+  return true;
+}
+
+// Below two fifths of his energy he drinks the potion that fills him best
+// without waste, the vigour potion last of all.
 bool DrinkIfLow() {
   const Tunit& hero = *progress.player;
   if (hero.energy * 10 >= hero.maxEnergy * 4) return false;
-  for (int slot = 0; slot < 5; slot++) {
-    const auto& entry = hero.inventory[static_cast<size_t>(slot)];
-    if (entry && entry->item && IsHealingPotion(entry->item->id)) {
-      HandType(static_cast<char>('1' + slot));
-      HandWait(20);
-      return true;
+  const int missing = hero.maxEnergy - hero.energy;
+  for (int power : {50, 30, 15})
+    if (power <= missing || power == 15)
+      if (UseFirst(CarriedSlot([power](const tItem& i) { return IsHealingPotion(i.id) && i.power == power; })))
+        return true;
+  if (UseFirst(CarriedSlot([](const tItem& i) { return IsHealingPotion(i.id); }))) return true;
+  return UseFirst(CarriedSlot([&](const tItem& i) { return i.id == vigourPotionId && i.levelRequired <= hero.level; }));
+}
+
+// A fight he may not win alone: several monsters, or one that takes more
+// than half his energy to kill, calls for the elixirs he carries.
+bool HardFight() {
+  const Tunit& hero = *progress.player;
+  const auto monsters = MonstersInView();
+  int energy = 0;
+  for (const auto& m : monsters) energy += m->energy;
+  return monsters.size() >= 3 || energy * 2 > hero.energy || hero.energy * 10 < hero.maxEnergy * 7;
+}
+
+// The strongest elixir of a kind runs out before the next is drunk.
+bool DrinkElixirs() {
+  const Tunit& hero = *progress.player;
+  if (MonstersInView().empty() || !HardFight()) return false;
+  auto strongest = [](bool (*kind)(int)) {
+    int best = -1, bestPower = 0;
+    for (int slot = 0; slot < generalSlots; slot++) {
+      const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
+      if (!entry || !entry->item || !kind(entry->item->id)) continue;
+      const int power = entry->item->attackBonus + entry->item->defenceBonus;
+      if (power > bestPower) best = slot, bestPower = power;
     }
-  }
-  return false;
+    return best;
+  };
+  if (hero.attackBuff <= 0 && UseFirst(strongest(IsAttackElixir))) return true;
+  return hero.defenceBuff <= 0 && UseFirst(strongest(IsDefenceElixir));
+}
+
+// Poison is cured at once; books are read as soon as his level allows.
+bool TendHimself() {
+  const Tunit& hero = *progress.player;
+  if (hero.poisoned && UseFirst(CarriedSlot([](const tItem& i) { return i.id == antidoteId; }))) return true;
+  if (!MonstersInView().empty()) return false;
+  return UseFirst(CarriedSlot([&](const tItem& i) { return IsBook(i.id) && i.levelRequired <= hero.level; }));
 }
 
 // Levels go round energy, attack and defence.
@@ -151,13 +222,36 @@ int FreeSlots() {
   return free;
 }
 
-int GearScore(const tItem& item) { return item.attackBonus + item.defenceBonus; }
+// Vashek's necklace and ring are what let a blade reach him: nothing beats them.
+int GearScore(const tItem& item) {
+  if (item.id == vashekNecklaceId || item.id == vashekRingId) return 100;
+  return item.attackBonus + item.defenceBonus;
+}
+
+// A two-handed weapon and a shield never go together: he keeps what he has.
+bool FitsHands(const tItem& item) {
+  if (IsTwoHandedFrame(item.pointerFrame) && item.equipSlot == slotWeapon) return !PlayerSlot(slotShield);
+  const tItem* weapon = PlayerSlotItem(slotWeapon);
+  return !IsShield(item.id) || !weapon || !IsTwoHandedFrame(weapon->pointerFrame);
+}
 
 // Gear he can wear now that beats what he wears in its slot.
 bool BetterGear(const tItem& item) {
   if (item.category != 2 || item.equipSlot < 20 || item.levelRequired > progress.player->level) return false;
+  if (!FitsHands(item)) return false;
   const tItem* worn = PlayerSlotItem(item.equipSlot);
   return !worn || GearScore(item) > GearScore(*worn);
+}
+
+// Better gear already waiting in the bag for the item's slot.
+bool BagHoldsAsGood(const tItem& item) {
+  for (int slot = 0; slot < generalSlots; slot++) {
+    const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
+    if (entry && entry->item && entry->item->equipSlot == item.equipSlot && entry->item->category == 2 &&
+        GearScore(*entry->item) >= GearScore(item))
+      return true;
+  }
+  return false;
 }
 
 // A person keeps his bag for what helps: keys and quest objects, potions
@@ -188,14 +282,20 @@ bool FreeFloorTile(int& column, int& row) {
   return false;
 }
 
-// A full bag would leave a key lying: the gear he cannot use is put down.
+// A bag short of room would leave a key lying: gear he no longer needs (no
+// better than what he wears, or never his to wear) is put down.
 bool MakeRoom() {
-  if (FreeSlots() > 0) return false;
+  if (FreeSlots() > 3) return false;
   int column = 0, row = 0;
   if (!FreeFloorTile(column, row)) return false;
-  for (int slot = 5; slot < generalSlots; slot++) {
+  for (int slot = quickSlots; slot < generalSlots; slot++) {
     const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
-    if (!entry || !entry->item || (entry->item->category != 2 && entry->item->category != 3)) continue;
+    if (!entry || !entry->item) continue;
+    const tItem& item = *entry->item;
+    const bool spare = item.category == 3 || item.id == poisonId ||
+                       (item.category == 2 && !BetterGear(item) && GearScore(item) < 100);
+    if (!spare && FreeSlots() > 0) continue;
+    if (item.category != 2 && item.category != 3 && item.id != poisonId) continue;
     DragInInventory(slot, TilePoint(column, row));
     return true;
   }
@@ -208,8 +308,7 @@ bool WearBetter() {
   for (int slot = 0; slot < generalSlots; slot++) {
     const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
     if (!entry || !entry->item || !BetterGear(*entry->item) || SlotRefusesHeld(*entry, entry->item->equipSlot)) continue;
-    if (walk.triedGear.count(entry.get())) continue;
-    walk.triedGear.insert(entry.get());
+    if (walk.gearTries[entry.get()]++ >= 2) continue;
     const SlotCentre to = SlotScreenCentre(entry->item->equipSlot);
     DragInInventory(slot, {to.x, to.y});
     return true;
@@ -262,8 +361,12 @@ int Held(int itemId) {
   return count;
 }
 
+// Done when one more of the item is held than when the step began: a
+// second diamond is taken even with the first in the bag.
 bool Take(int itemId) {
-  if (Held(itemId)) return true;
+  if (itemId == vashekRingId && Held(itemId)) return true;  // one ring in the whole wing
+  if (walk.heldBefore < 0) walk.heldBefore = Held(itemId);
+  if (Held(itemId) > walk.heldBefore) return true;
   for (const auto& item : ItemsInView())
     if (item->item && item->item->id == itemId &&
         ClickOnce(item.get(), {display.originX + item->x, display.originY + item->y}, lootClickLimit))
@@ -412,7 +515,30 @@ void SettleTrade(int count) {
   }
 }
 
-bool Buy(int itemId, int count) {
+// The piece of gear on the merchant's first page that raises his attack and
+// defence the most for the gold he has, or -1.
+int BestGearSlot() {
+  const Tunit* merchant = panels.merchant.get();
+  if (!merchant || FreeSlots() <= 2) return -1;
+  int best = -1, bestGain = 0;
+  for (int slot = 0; slot < screen::stockSlotsOnFirstPage; slot++) {
+    const auto& entry = merchant->inventory[static_cast<size_t>(slot)];
+    if (!entry || !entry->item || !BetterGear(*entry->item) || BagHoldsAsGood(*entry->item)) continue;
+    if (BuyPrice(*entry->item, progress.player->level) > progress.player->gold) continue;
+    const tItem* worn = PlayerSlotItem(entry->item->equipSlot);
+    const int gain = GearScore(*entry->item) - (worn ? GearScore(*worn) : 0);
+    if (gain > bestGain) {
+      best = slot;
+      bestGain = gain;
+    }
+  }
+  return best;
+}
+
+// Buys from the merchant in view what `pick` chooses on his first page,
+// `count` at a time, until it chooses nothing or the gold runs out.
+template <typename Pick>
+bool Trade(int count, Pick pick) {
   if (!panels.merchantOpen) {
     if (walk.traded) return true;
     for (const auto& u : ObjectsInView())
@@ -424,15 +550,26 @@ bool Buy(int itemId, int count) {
     SettleTrade(count);
     return false;
   }
-  const int slot = StockSlotOf(itemId);
+  const int slot = pick();
   if (walk.traded || slot < 0) {
     walk.traded = true;
     Press(screen::quitButton);
     return false;
   }
-  Press(screen::StockSlot(slot));
+  // A second click on the chosen stack would let it go again.
+  if (panels.trade.stockSlot != slot) Press(screen::StockSlot(slot));
   Press(screen::buyButton, 8);
   return false;
+}
+
+bool Buy(int itemId, int count) {
+  return Trade(count, [itemId] { return StockSlotOf(itemId); });
+}
+
+// Gear is bought one piece at a time, as long as there is a better one.
+bool Shop() {
+  if (panels.merchantOpen && !panels.merchantDialogOpen) walk.traded = false;
+  return Trade(1, BestGearSlot);
 }
 
 // The save point opens the save page (played by SaveOnPage); the step is
@@ -474,6 +611,7 @@ bool DoStep(const RouteStep& s) {
   if (s.goal == "break") return Break(s.target, s.targetSub);
   if (s.goal == "wake") return !OpenOneContainer();
   if (s.goal == "buy") return Buy(s.target, s.count);
+  if (s.goal == "shop") return Shop();
   if (s.goal == "save") return Save();
   Fail("the player cannot yet play the goal '" + s.goal + "'");
 }
@@ -491,6 +629,7 @@ void EnterRoomIfNew() {
   walk.roomMap = flow.currentMap;
   walk.roomSub = flow.currentSub;
   walk.monstersSeen = static_cast<int>(MonstersInView().size());
+  walk.gearTries.clear();
   ReportRoom(walk.frames, walk.kills);
   if (walk.options.stopAtMap == flow.currentMap) Finish(0, "reached map " + std::to_string(flow.currentMap));
 }
@@ -500,8 +639,10 @@ void PlayRoom() {
   if (progress.player->state == unitDead) Fail("the hero died");
   EnterRoomIfNew();
   CountKills();
-  if (SpendLevel() || DrinkIfLow()) return;
-  if (MonstersInView().empty() && (WearBetter() || MakeRoom())) return;
+  // Behind the merchant's screen the bag is his to trade, not to use.
+  const bool trading = panels.merchantOpen;
+  if (!trading && (SpendLevel() || DrinkIfLow() || DrinkElixirs() || TendHimself())) return;
+  if (!trading && MonstersInView().empty() && (WearBetter() || MakeRoom())) return;
   if (walk.step >= walk.route.size()) Fail("the route ended before the game was won");
   const RouteStep& s = Step();
   const bool arrived = s.goal == "go" && flow.currentMap == s.target && flow.currentSub == s.targetSub;

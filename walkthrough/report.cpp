@@ -55,8 +55,23 @@ void ReportRoom(int frame, int kills) {
   Picture(name);
 }
 
+// What he wore and carried when it ended, for tuning the gear along the way.
+static void ReportBelongings() {
+  if (!progress.player) return;
+  std::string worn, bag;
+  for (int slot = 0; slot < inventorySize; slot++) {
+    const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
+    if (!entry || !entry->item) continue;
+    std::string& list = slot < generalSlots ? bag : worn;
+    list += (list.empty() ? "" : ", ") + entry->item->nameEng;
+    if (entry->quantity > 1) list += " x" + std::to_string(entry->quantity);
+  }
+  std::fprintf(stderr, "walkthrough: wearing %s\nwalkthrough: carrying %s\n", worn.c_str(), bag.c_str());
+}
+
 void ReportFailure(const std::string& reason) {
   std::fprintf(stderr, "walkthrough: %s\n", reason.c_str());
+  ReportBelongings();
   if (report.dir.empty()) return;
   std::fprintf(stderr, "walkthrough: last picture %s\n", Picture("failure.png").c_str());
 }

@@ -32,7 +32,8 @@ bool ReadArgument(RouteStep& step, const std::string& argument) {
     in >> id >> count;
     return ParseInt(id, step.target) && ParseInt(count, step.count);
   }
-  static const char* const bare[] = {"clear", "open-doors", "loot", "levers", "pull", "unlock", "save", "wake", "kill-vashek"};
+  static const char* const bare[] = {"clear", "open-doors", "loot", "levers", "pull", "unlock", "save", "shop",
+                                     "wake", "kill-vashek"};
   for (const char* name : bare)
     if (g == name) return true;
   return false;

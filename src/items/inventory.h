@@ -25,6 +25,7 @@ enum InventorySlot {
   slotCloak = 30,
 };
 constexpr int generalSlots = 20;  // quick bar and bag: any item
+constexpr int quickSlots = 5;     // the first of them, used by the keys 1 to 5
 constexpr int noSlot = -1;
 
 enum class Placement { place, refuse, refuseTwoHanded };

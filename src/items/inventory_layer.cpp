@@ -13,7 +13,6 @@
 #include "state/game_state.h"
 
 namespace {
-constexpr int quickSlots = 5;
 
 // The inventory gives way to the panels that cover the room, to the level-up
 // choice and to the passage between rooms.

@@ -10,11 +10,16 @@ inline bool IsEquipable(const tItem& item) { return item.category == 2 || item.c
 
 constexpr int poisonId = 56;
 constexpr int ironKeyId = 600;  // opens locked chests
+constexpr int antidoteId = 57;
+constexpr int vigourPotionId = 65;
+constexpr int vashekNecklaceId = 705;
 constexpr int vashekRingId = 1208;
 
 inline bool IsHealingPotion(int id) { return id == 45 || id == 47 || id == 49; }
 inline bool IsDefenceElixir(int id) { return id >= 50 && id <= 52; }
 inline bool IsAttackElixir(int id) { return id >= 53 && id <= 55; }
+// Tomes of warding and might, and of wisdom (a level): read once, kept for good.
+inline bool IsBook(int id) { return id == 61 || id == 62 || id == 64; }
 // Potions and elixirs look for a quick-bar slot first when picked up.
 inline bool IsQuickStacking(int id) { return IsHealingPotion(id) || IsDefenceElixir(id) || IsAttackElixir(id); }
 

@@ -5,6 +5,7 @@
 
 #include "assets/sounds.h"
 #include "items/inventory.h"
+#include "items/item_ids.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -87,7 +88,8 @@ bool WearsVashekBane() {
   const auto& necklace = hero.inventory[slotNecklace];
   const auto& ring = hero.inventory[slotRing];
   // Only his own necklace and ring let a blade reach him.
-  return necklace && necklace->item && necklace->item->id == 705 && ring && ring->item && ring->item->id == 1208;
+  return necklace && necklace->item && necklace->item->id == vashekNecklaceId && ring && ring->item &&
+         ring->item->id == vashekRingId;
 }
 
 void MonsterDies(const std::shared_ptr<Tunit>& monster);
