@@ -52,7 +52,8 @@ struct Walk {
   int idleFrames = 0;  // frames this step found nothing to do
   int heldBefore = -1;  // of the item a take step looks for, when it began
   // The merchant's screen and the save page: what this step did there.
-  bool traded = false;
+  bool traded = false;  // done with the merchant: his screen is closing
+  int bought = 0;       // pieces bought this step
   int savePhase = 0;
   std::map<const void*, int> gearTries;  // this room: drags of each bag entry onto its slot
 } walk;
@@ -89,6 +90,7 @@ void NextStep() {
   walk.idleFrames = 0;
   walk.heldBefore = -1;
   walk.traded = false;
+  walk.bought = 0;
   walk.savePhase = 0;
 }
 
@@ -148,6 +150,18 @@ bool DrinkIfLow() {
         return true;
   if (UseFirst(CarriedSlot([](const tItem& i) { return IsHealingPotion(i.id); }))) return true;
   return UseFirst(CarriedSlot([&](const tItem& i) { return i.id == vigourPotionId && i.levelRequired <= hero.level; }));
+}
+
+// Low and out of potions, he runs for one lying in view, fight or not
+// (the hurt are given potions by what they kill).
+bool GrabPotion() {
+  const Tunit& hero = *progress.player;
+  if (hero.energy * 10 >= hero.maxEnergy * 4) return false;
+  for (const auto& item : ItemsInView())
+    if (item->item && IsHealingPotion(item->item->id) &&
+        ClickOnce(item.get(), {display.originX + item->x, display.originY + item->y}, lootClickLimit))
+      return true;
+  return false;
 }
 
 // A fight he may not win alone: several monsters, or one that takes more
@@ -484,17 +498,22 @@ void Press(ScreenPoint at, int waitFrames = 4) {
 }
 
 // A stack of the item on the merchant's first page that the gold pays for
-// at least once, or -1.
+// at least once, or -1; of healing potions, the largest he can pay.
 int StockSlotOf(int itemId) {
   const Tunit* merchant = panels.merchant.get();
   if (!merchant) return -1;
+  int best = -1, bestPower = 0;
   for (int slot = 0; slot < screen::stockSlotsOnFirstPage; slot++) {
     const auto& entry = merchant->inventory[static_cast<size_t>(slot)];
-    if (entry && entry->item && entry->item->id == itemId &&
-        BuyPrice(*entry->item, progress.player->level) <= progress.player->gold)
-      return slot;
+    if (!entry || !entry->item || BuyPrice(*entry->item, progress.player->level) > progress.player->gold) continue;
+    const tItem& item = *entry->item;
+    if (itemId != anyHealingPotion && item.id == itemId) return slot;
+    if (itemId == anyHealingPotion && IsHealingPotion(item.id) && item.power > bestPower) {
+      best = slot;
+      bestPower = item.power;
+    }
   }
-  return -1;
+  return best;
 }
 
 // The trade dialog opens on the whole stack: fewer, until it is what was
@@ -504,7 +523,7 @@ void SettleTrade(int count) {
   const bool tooMany = t.quantity > count || t.quantity * t.unitPrice > progress.player->gold;
   if (!tooMany) {
     Press(screen::confirmButton, 6);
-    walk.traded = true;
+    walk.bought += t.quantity;
   } else if (t.quantity > 1) {
     HandKey(Key::Left);
     HandWait(2);
@@ -535,10 +554,11 @@ int BestGearSlot() {
   return best;
 }
 
-// Buys from the merchant in view what `pick` chooses on his first page,
-// `count` at a time, until it chooses nothing or the gold runs out.
+// Buys from the merchant in view what `pick` chooses on his first page, at
+// most `perTrade` at a time, until `count` are bought, `pick` chooses
+// nothing, or the gold runs out.
 template <typename Pick>
-bool Trade(int count, Pick pick) {
+bool Trade(int count, int perTrade, Pick pick) {
   if (!panels.merchantOpen) {
     if (walk.traded) return true;
     for (const auto& u : ObjectsInView())
@@ -547,11 +567,11 @@ bool Trade(int count, Pick pick) {
     Fail("no merchant in view");
   }
   if (panels.merchantDialogOpen) {
-    SettleTrade(count);
+    SettleTrade(std::min(perTrade, count - walk.bought));
     return false;
   }
   const int slot = pick();
-  if (walk.traded || slot < 0) {
+  if (walk.traded || slot < 0 || walk.bought >= count) {
     walk.traded = true;
     Press(screen::quitButton);
     return false;
@@ -563,14 +583,11 @@ bool Trade(int count, Pick pick) {
 }
 
 bool Buy(int itemId, int count) {
-  return Trade(count, [itemId] { return StockSlotOf(itemId); });
+  return Trade(count, count, [itemId] { return StockSlotOf(itemId); });
 }
 
 // Gear is bought one piece at a time, as long as there is a better one.
-bool Shop() {
-  if (panels.merchantOpen && !panels.merchantDialogOpen) walk.traded = false;
-  return Trade(1, BestGearSlot);
-}
+bool Shop() { return Trade(inventorySize, 1, BestGearSlot); }
 
 // The save point opens the save page (played by SaveOnPage); the step is
 // done when the player is back in the room.
@@ -641,7 +658,7 @@ void PlayRoom() {
   CountKills();
   // Behind the merchant's screen the bag is his to trade, not to use.
   const bool trading = panels.merchantOpen;
-  if (!trading && (SpendLevel() || DrinkIfLow() || DrinkElixirs() || TendHimself())) return;
+  if (!trading && (SpendLevel() || DrinkIfLow() || GrabPotion() || DrinkElixirs() || TendHimself())) return;
   if (!trading && MonstersInView().empty() && (WearBetter() || MakeRoom())) return;
   if (walk.step >= walk.route.size()) Fail("the route ended before the game was won");
   const RouteStep& s = Step();

@@ -30,7 +30,8 @@ bool ReadArgument(RouteStep& step, const std::string& argument) {
     std::stringstream in(argument);
     std::string id, count;
     in >> id >> count;
-    return ParseInt(id, step.target) && ParseInt(count, step.count);
+    if (id == "potions") step.target = anyHealingPotion;
+    return (id == "potions" || ParseInt(id, step.target)) && ParseInt(count, step.count);
   }
   static const char* const bare[] = {"clear", "open-doors", "loot", "levers", "pull", "unlock", "save", "shop",
                                      "wake", "kill-vashek"};

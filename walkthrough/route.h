@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+// The item a "buy potions N" step asks for: healing potions, largest first.
+constexpr int anyHealingPotion = 0;
+
 struct RouteStep {
   int line = 0;
   int map = 0, sub = 0;  // where the step happens
-  std::string goal;      // go, clear, open-doors, loot, take, levers, pull, unlock, break, buy, save, wake, kill-vashek
+  std::string goal;      // go, clear, open-doors, loot, take, levers, pull, unlock, break, buy, shop,
+                         // save, wake, kill-vashek
   int target = 0, targetSub = 0;  // go / break: the location; take / buy: the item id
   int count = 0;                  // buy: how many
   std::string note;
