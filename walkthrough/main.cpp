@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brenmoor-walkthrough: cannot make a temporary folder for the player's files\n");
     return 1;
   }
+  options.seed = launch.seed.value_or(1);
   StartWalk(std::move(route), options);
   SetPresentHook(WalkFrame);
   Main(launch);

@@ -69,6 +69,7 @@ constexpr int stockSlotsOnFirstPage = 40;
 [[noreturn]] void Finish(int status, const std::string& message) {
   if (status) ReportFailure(message);
   else std::printf("walkthrough: %s\n", message.c_str());
+  ReportChart("Brenmoor walkthrough, seed " + std::to_string(walk.options.seed) + ": " + message);
   EndProgram(status);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "chart.h"
 #include "items/inventory.h"
 #include "items/item_ids.h"
 #include "platform/display.h"
@@ -14,6 +15,7 @@ namespace {
 struct Report {
   std::string dir;
   int rooms = 0;
+  std::vector<RoomRow> rows;
 } report;
 
 int Potions() {
@@ -46,6 +48,7 @@ void ReportRoom(int frame, int kills) {
   if (report.dir.empty() || !progress.player) return;
   const Tunit& hero = *progress.player;
   report.rooms++;
+  report.rows.push_back({flow.currentMap, hero.level, hero.energy, hero.maxEnergy, hero.gold});
   std::ofstream(std::filesystem::path(report.dir) / "rooms.tsv", std::ios::app)
       << report.rooms << '\t' << flow.currentMap << '\t' << flow.currentSub << '\t' << frame << '\t' << hero.level
       << '\t' << hero.xp << '\t' << hero.energy << '\t' << hero.maxEnergy << '\t' << hero.gold << '\t' << Potions()
@@ -74,4 +77,11 @@ void ReportFailure(const std::string& reason) {
   ReportBelongings();
   if (report.dir.empty()) return;
   std::fprintf(stderr, "walkthrough: last picture %s\n", Picture("failure.png").c_str());
+}
+
+void ReportChart(const std::string& title) {
+  if (report.dir.empty()) return;
+  std::string error;
+  if (!SaveRouteChart(report.rows, title, (std::filesystem::path(report.dir) / "chart.png").string(), error))
+    std::fprintf(stderr, "walkthrough: the chart was not drawn: %s\n", error.c_str());
 }

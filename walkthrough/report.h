@@ -7,5 +7,7 @@
 void OpenReport(const std::string& dir);
 // One line and one picture for the room just entered.
 void ReportRoom(int frame, int kills);
+// chart.png: level, energy and gold along the rooms entered.
+void ReportChart(const std::string& title);
 // The last picture and the reason, when the run fails.
 void ReportFailure(const std::string& reason);
