@@ -15,6 +15,7 @@
 #include "platform/fatal.h"
 #include "platform/image.h"
 #include "state/game_state.h"
+#include "units/combat.h"
 #include "units/object_clicks.h"
 #include "hand.h"
 #include "report.h"
@@ -139,11 +140,18 @@ bool UseFirst(int slot) {
   return true;
 }
 
-// Below two fifths of his energy he drinks the potion that fills him best
-// without waste, the vigour potion last of all.
+// Below half his energy in a fight (several blows can land at once), two
+// fifths out of one, he drinks the potion that fills him best without
+// waste, the vigour potion last of all.
+bool Low() {
+  const Tunit& hero = *progress.player;
+  const int tenths = MonstersInView().empty() ? 4 : 5;
+  return hero.energy * 10 < hero.maxEnergy * tenths;
+}
+
 bool DrinkIfLow() {
   const Tunit& hero = *progress.player;
-  if (hero.energy * 10 >= hero.maxEnergy * 4) return false;
+  if (!Low()) return false;
   const int missing = hero.maxEnergy - hero.energy;
   for (int power : {50, 30, 15})
     if (power <= missing || power == 15)
@@ -156,8 +164,7 @@ bool DrinkIfLow() {
 // Low and out of potions, he runs for one lying in view, fight or not
 // (the hurt are given potions by what they kill).
 bool GrabPotion() {
-  const Tunit& hero = *progress.player;
-  if (hero.energy * 10 >= hero.maxEnergy * 4) return false;
+  if (!Low()) return false;
   for (const auto& item : ItemsInView())
     if (item->item && IsHealingPotion(item->item->id) &&
         ClickOnce(item.get(), {display.originX + item->x, display.originY + item->y}, lootClickLimit))
@@ -617,9 +624,24 @@ void SaveOnPage() {
   }
 }
 
+// Only his own necklace and ring let a blade reach him; once he falls, his
+// chests show in the sanctum's corners.
+bool KillVashek() {
+  if (!WearsVashekBane()) Fail("Vashek's necklace and ring are not both worn");
+  if (!Clear()) return false;
+  for (const auto& u : ObjectsInView())
+    if (u->type == unitChest) return true;
+  if (++walk.idleFrames < patienceFrames) {
+    HandWait(1);
+    return false;
+  }
+  Fail("Vashek is dead but his chests never showed");
+}
+
 bool DoStep(const RouteStep& s) {
   if (s.goal == "go") return Go(s.target, s.targetSub);
-  if (s.goal == "clear" || s.goal == "kill-vashek") return Clear();
+  if (s.goal == "clear") return Clear();
+  if (s.goal == "kill-vashek") return KillVashek();
   if (s.goal == "loot") return Loot();
   if (s.goal == "take") return Take(s.target);
   if (s.goal == "open-doors") return !OpenOneDoor();

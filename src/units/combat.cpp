@@ -83,14 +83,6 @@ void ProvokeWitch(Tunit& witch) {
   PlaySound(sounds.sndEffects[12 + Rand(0, 2)], options.soundVolume, "som");
 }
 
-bool WearsVashekBane() {
-  const Tunit& hero = *progress.player;
-  const auto& necklace = hero.inventory[slotNecklace];
-  const auto& ring = hero.inventory[slotRing];
-  // Only his own necklace and ring let a blade reach him.
-  return necklace && necklace->item && necklace->item->id == vashekNecklaceId && ring && ring->item &&
-         ring->item->id == vashekRingId;
-}
 
 void MonsterDies(const std::shared_ptr<Tunit>& monster);
 
@@ -257,6 +249,15 @@ void MonsterTurn(const std::shared_ptr<Tunit>& unit, int now) {
   else if (u.type == unitRanged) RangedShot(unit, now);
 }
 }  // namespace
+
+bool WearsVashekBane() {
+  const Tunit& hero = *progress.player;
+  const auto& necklace = hero.inventory[slotNecklace];
+  const auto& ring = hero.inventory[slotRing];
+  // Only his own necklace and ring let a blade reach him.
+  return necklace && necklace->item && necklace->item->id == vashekNecklaceId && ring && ring->item &&
+         ring->item->id == vashekRingId;
+}
 
 int MonsterBlowDamage(int attack) {
   const int a = Rand(1, 6) * attack;

@@ -17,3 +17,5 @@ int MonsterBlowDamage(int attack);
 // The hero takes damage: his cry, blood over the view at the splash point,
 // the shake, and death when his energy runs out.
 void WoundPlayer(int damage, float splashX, float splashY);
+// Only Vashek's own necklace and ring, both worn, let a blade reach him.
+bool WearsVashekBane();
