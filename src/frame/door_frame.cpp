@@ -175,7 +175,6 @@ void DrawClosedDoors() {
   });
 }
 
-namespace {
 // Three 200 ms flashes after a pause of about two and a half seconds.
 bool ArrowShown(Tdoor& door) {
   const int now = Millisecs();
@@ -199,7 +198,6 @@ float ArrowRotation(const Tdoor& door) {
   if (door.tileX == gridColumns - 1) rotation = 0;
   return rotation;
 }
-}  // namespace
 
 void ExitArrows() {
   if (world.doorList.Count() == 0 || panels.overlayOpen || HeroDead()) return;

@@ -11,3 +11,7 @@ bool DoorFrame(const std::shared_ptr<Tdoor>& door);
 // Draws every door still closed (frames the door loop did not run).
 void DrawClosedDoors();
 void ExitArrows();
+// The blinking clock of an edge arrow: true while it flashes.
+bool ArrowShown(Tdoor& door);
+// The arrow points off the edge its door lies on.
+float ArrowRotation(const Tdoor& door);

@@ -92,11 +92,6 @@ void DrawHighlightSquare() {
   hoverAlpha += hoverStep;
 }
 
-// Flat things lie on the floor: no shadow, drawn lower.
-bool IsFlatKind(int type) {
-  static const int flat[] = {-99, -103, -105, -108, -109, -110, -111, -112, -113, -115, -116, -118, -119, -120, -121};
-  return std::find(std::begin(flat), std::end(flat), type) != std::end(flat);
-}
 
 // The units of the room: shadows, pictures, and the names of the merchant
 // and the save point under the pointer.
@@ -224,6 +219,11 @@ void DiscardUnusedClick() {
   FlushMouse();
 }
 }  // namespace
+
+bool IsFlatKind(int type) {
+  static const int flat[] = {-99, -103, -105, -108, -109, -110, -111, -112, -113, -115, -116, -118, -119, -120, -121};
+  return std::find(std::begin(flat), std::end(flat), type) != std::end(flat);
+}
 
 void StartPlayFrame() {
   hoverAlpha = 1.0f;

@@ -13,3 +13,5 @@ PlayExit PlayFrame();
 void DrawPlayRoom();
 // The play screen's keys: Escape, Tab, I and Q open and close the panels.
 void KeysInGame();
+// Flat things lie on the floor: no shadow, drawn lower.
+bool IsFlatKind(int type);

@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "state/game_state.h"
 #include "state/utility.h"
+#include "story/tutorial.h"
 
 bool AnySaveFile() {
   for (int slot = 1; slot <= 5; slot++)
@@ -31,6 +32,13 @@ void QuitFromTitle() {
 
 namespace {
 enum TitleRow { rowNewGame = 0, rowLoadGame = 1, rowExit = 3 };
+int tutorialButtonHeld = 0;
+
+// The small button above help and credits; the title goes on after it.
+bool TutorialButton(bool active) {
+  const bool noDialog = !panels.quitConfirmOpen && !panels.newGameConfirmOpen;
+  return ShortButton(display.originX + 25, display.originY + 454, "tutorial", tutorialButtonHeld, active && noDialog) == 1;
+}
 
 void DrawTitleBackground() {
   SetColor(70, 70, 70);
@@ -86,6 +94,10 @@ void TitleMenu() {
       return;  // the load screen follows at once
     }
     if (TitleButton(rowExit, active, false)) leaving = true;
+    if (TutorialButton(active)) {
+      Tutorial();
+      continue;
+    }
     // Escape closes the help pages before it leaves the game.
     if (choosing && !panels.helpOpen && KeyHit(Key::Escape)) leaving = true;
     DrawOptions(choosing ? 0 : 1);

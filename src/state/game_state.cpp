@@ -67,8 +67,7 @@ void ResetAllState() {
   for (int& cell : ui.itemIndexB) cell = -1;
 }
 
-void ResetGame() {
-  flow.transitionBusy = 0;
+void ClosePanels() {
   panels.questionSlot = 0;
   panels.overwritePending = 0;
   panels.deletePending = 0;
@@ -82,7 +81,11 @@ void ResetGame() {
   panels.gameMenuOpen = 0;
   panels.quitConfirmOpen = 0;
   panels.newGameConfirmOpen = 0;
+}
 
+void ResetGame() {
+  flow.transitionBusy = 0;
+  ClosePanels();
   world.questList.Clear();
   world.bloodList.Clear();
   world.unitList.Clear();

@@ -66,6 +66,7 @@ struct FlowState {
   int monstersLeft = 0;  // monsters still guarding the doors of this screen
   int vashekSummonTime = 0;  // Vashek's last bat summons
   int vashekDashTime = 0;    // when his dash ends, or the next may start
+  int tutorialPage = 0;      // the tutorial's page, 0 outside it
 };
 
 // The merchant's trade screen, kept between frames while it is open.
@@ -226,3 +227,6 @@ void ResetAllState();
 // Returns the state to a clean game: panels closed, the world's lists
 // emptied, the scripted flags cleared and every map fresh again.
 void ResetGame();
+// Closes every panel, page and dialog of the play screen (the tutorial keeps
+// them all shut every frame).
+void ClosePanels();

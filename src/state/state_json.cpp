@@ -213,6 +213,7 @@ nlohmann::json GameStateJson() {
   j["helpOpen"] = panels.helpOpen;
   j["creditsOpen"] = panels.creditsOpen;
   j["pageNumber"] = panels.pageNumber;
+  j["tutorial"] = {{"page", flow.tutorialPage}};
   j["slotPage"] = SlotPageJson();
   j["cursorFrame"] = pointer.cursorFrame;
   j["hoverKind"] = pointer.hoverKind;

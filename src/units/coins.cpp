@@ -60,7 +60,8 @@ void AnnounceTaken(int taken) {
 int UpdateCoins(int cursorFrame) {
   const int now = Millisecs();
   const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
-  const bool heroAlive = progress.player && progress.player->state != unitDead;
+  // Without a hero (the tutorial) a coin picked up is simply gone.
+  const bool canTake = !progress.player || progress.player->state != unitDead;
   int taken = 0;
   WorldTint();
   world.coinList.Walk([&](const std::shared_ptr<Tcoin>& coin) {
@@ -69,13 +70,13 @@ int UpdateCoins(int cursorFrame) {
     if (panels.overlayOpen) coin->frameTime = now;
     Move(*coin, now);
     Glint(*coin->shine, ox, oy, now);
-    if (!heroAlive || TileColumn(coin->x) != pointer.mouseTileX || TileRow(coin->y) != pointer.mouseTileY) return;
+    if (!canTake || TileColumn(coin->x) != pointer.mouseTileX || TileRow(coin->y) != pointer.mouseTileY) return;
     pointer.hoverKind = hoverObject;
     cursorFrame = cursorPlain;
     if (!MouseDown(mouseLeft) || now <= pointer.pickupGuardTime + pickupPause) return;
     cursorFrame = cursorPressed;
     pointer.pickupGuardTime = 0;  // the rest of the tile goes in the same grab
-    progress.player->gold++;
+    if (progress.player) progress.player->gold++;
     taken++;
     world.coinList.Remove(coin.get());
   });
