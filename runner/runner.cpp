@@ -16,6 +16,7 @@
 #include "state/game_state.h"
 #include "state/state_json.h"
 #include "story/quests.h"
+#include "units/progression.h"
 
 namespace {
 struct RunnerState {
@@ -140,6 +141,12 @@ void Execute(const ScriptCommand& c) {
     case ScriptCommand::MouseUnit: PointAtUnit(c); break;
     case ScriptCommand::SaveSlot:
       if (!SaveGame(c.a, &error)) Fail(c, error);
+      break;
+    case ScriptCommand::Experience:  // as a kill worth that much: at most one level earned
+      if (progress.player) {
+        progress.player->xp += c.a;
+        EarnLevelIfDue();
+      }
       break;
     case ScriptCommand::Win:  // as if Vashek had just fallen: the next passage plays the ending
       flow.gameWon = 1;

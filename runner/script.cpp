@@ -118,6 +118,10 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     add(ScriptCommand::Give);
   } else if (verb == "win") {
     add(ScriptCommand::Win);
+  } else if (verb == "xp") {
+    in >> w1;
+    if (!ParseInt(w1, c.a) || c.a < 1) return why = "xp takes a positive amount", false;
+    add(ScriptCommand::Experience);
   } else if (verb == "save" || verb == "load") {
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 1 || c.a > 5) return why = verb + " takes a slot 1 to 5", false;

@@ -22,16 +22,15 @@ void RestartElixir(int secondsLeft, int& left, int& tick, int now) {
   tick = left > 0 ? now + 1000 : 0;
 }
 
-// Level k asks for 350 × k more experience than level k - 1, from 300 at
-// level 1; experience already past the threshold raises it further, and the
-// hero then earns those levels in play.
-void RebuildLevelThresholds(const Tunit& hero) {
-  progress.earnedLevel = hero.level;
-  const long long level = std::max(hero.level, 0);  // a damaged file's negative level counts as 0
-  long long next = 300;
-  for (long long k = 2; k <= level && next <= INT_MAX; k++) next += 350 * k;
-  for (long long k = level + 1; hero.xp >= next && next <= INT_MAX; k++) next += 350 * k;
+// The levels earned follow from the experience by the thresholds of play
+// (300, then 350 x k more for level k), so a level earned but not yet spent
+// when the game was saved is waiting again after the load.
+void RebuildLevelThresholds(Tunit& hero) {
+  long long earned = 1, next = 300;
+  while (hero.xp >= next && next <= INT_MAX) next += 350 * ++earned;
+  progress.earnedLevel = static_cast<int>(std::max<long long>(earned, hero.level));
   progress.nextLevelXp = static_cast<int>(std::min<long long>(next, INT_MAX));
+  if (hero.level < progress.earnedLevel && hero.levelUpState == levelUpNone) hero.levelUpState = levelUpAvailable;
 }
 
 // The ten values the castle's scripts keep, in the order they are saved.

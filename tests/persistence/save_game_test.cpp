@@ -324,12 +324,13 @@ TEST_F(SaveGameTest, TheFileIsEncodedLinesEndingInCrLfWithRealsToNineDigits) {
   EXPECT_EQ(sections["VARIAVEIS"], std::vector<std::string>{"0|0|0|0|0|0|0|0|0|0"});
 }
 
-TEST_F(SaveGameTest, ExperiencePastTheThresholdRaisesTheNextOne) {
+TEST_F(SaveGameTest, ExperiencePastTheThresholdLeavesTheLevelsWaiting) {
   WriteSlot(1, {"JOGO", "1|0|0", "PLAYER", heroLine});
   ASSERT_TRUE(LoadGame(1));
   EXPECT_EQ(progress.player->level, 3);
-  EXPECT_EQ(progress.earnedLevel, 3);
-  EXPECT_EQ(progress.nextLevelXp, 5200);  // 2050, then 3450 and 5200
+  EXPECT_EQ(progress.earnedLevel, 5);      // 5000 is past 2050 and 3450
+  EXPECT_EQ(progress.nextLevelXp, 5200);
+  EXPECT_EQ(progress.player->levelUpState, levelUpAvailable);
 }
 
 TEST_F(SaveGameTest, UnitLinesWaitForTheirLocationTwentyAtMost) {
