@@ -6,6 +6,7 @@
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
 #include "items/bag.h"
+#include "items/item_ids.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -47,7 +48,7 @@ void OpenedElsewhere(const Tdoor& door) {
 
 int GemSlots() {
   int slots = 0;
-  for (int id : {68, 69, 70}) {
+  for (int id : {greenGemId, redGemId, blueGemId}) {
     const Tunit* hero = progress.player.get();
     if (!hero) break;
     for (int slot = 0; slot < 20; slot++) {
@@ -64,12 +65,12 @@ bool KeyRuleAllows(const Tdoor& door) {
   switch (flow.currentMap) {
     case 27:
       if (GemSlots() == 3) {
-        for (int id : {68, 69, 70}) RemoveFromBag(id);
+        for (int id : {greenGemId, redGemId, blueGemId}) RemoveFromBag(id);
         return true;
       }
       LockedSound();
       AddQuest("Recover three gems: one green, one red and one blue.",
-               "Recupere três gemas: uma verde, uma vermelha e uma azul.", 68, 69, 70);
+               "Recupere três gemas: uma verde, uma vermelha e uma azul.", greenGemId, redGemId, blueGemId);
       Refuse(door, "You need the green, the red and the blue gems.", "Você precisa das gemas verde, vermelha e azul.");
       return false;
     case 58:
@@ -79,14 +80,14 @@ bool KeyRuleAllows(const Tdoor& door) {
     case 70:
     case 86: {
       const bool red = flow.currentMap == 70;
-      const int id = red ? 75 : 610;
+      const int id = red ? redDiamondId : zedivKeyId;
       if (RemoveFromBag(id) > 0) return true;
       LockedSound();
       if (red) {
-        AddQuest("Recover a red diamond.", "Recupere um diamante vermelho.", 75, 0, 0);
+        AddQuest("Recover a red diamond.", "Recupere um diamante vermelho.", redDiamondId, 0, 0);
         Refuse(door, "You need a red diamond.", "Você precisa de um diamante vermelho.");
       } else {
-        AddQuest("Find the Zediv key.", "Encontre a chave Zediv.", 610, 0, 0);
+        AddQuest("Find the Zediv key.", "Encontre a chave Zediv.", zedivKeyId, 0, 0);
         Refuse(door, "You need the Zediv key.", "Você precisa da chave Zediv.");
       }
       return false;
@@ -102,17 +103,17 @@ bool KeyRuleAllows(const Tdoor& door) {
       return false;
     case 98:
       if (door.tileX != 11) return true;
-      if (BagCount(76) >= 2) {
-        TakeFromBag(76, 2);
+      if (BagCount(yellowDiamondId) >= 2) {
+        TakeFromBag(yellowDiamondId, 2);
         return true;
       }
       LockedSound();
       Refuse(door, "You need two yellow diamonds.", "Você precisa de dois diamantes amarelos.");
-      AddQuest("Find two yellow diamonds.", "Encontre dois diamantes amarelos.", -98, 0, 0);
+      AddQuest("Find two yellow diamonds.", "Encontre dois diamantes amarelos.", deedTwoYellowDiamonds, 0, 0);
       return false;
     case 129:
     case 130:
-      if (BagHolds(605)) return true;  // Vashek's key is shown, not given
+      if (BagHolds(vashekKeyId)) return true;  // Vashek's key is shown, not given
       LockedSound();
       Refuse(door, "You need the Vashek's key to open this door.",
              "Você precisa da chave do Vashek para abrir essa porta.");

@@ -94,7 +94,7 @@ void DrawHighlightSquare() {
 
 // Flat things lie on the floor: no shadow, drawn lower.
 bool IsFlatKind(int type) {
-  static const int flat[] = {-99, -103, -105, -108, -109, -110, -111, -112, -113, -115, -116, -118, -119, -120, -121};
+  static const int flat[] = {unitSavePoint, unitCoffin, unitStoneCoffin, unitLever, unitLeverRed, unitTombstones, unitGraves, unitWell, unitHay, unitShelves, unitWeaponRack, unitBlocks, unitPortal, unitLooseBlocks, unitBrickBlocks};
   return std::find(std::begin(flat), std::end(flat), type) != std::end(flat);
 }
 
@@ -104,15 +104,15 @@ bool IsFlatKind(int type) {
 void FadeIn(Tunit& unit) {
   if (unit.alpha <= 0 || unit.alpha >= 1) return;
   const int map = flow.currentMap;
-  const bool fades = (unit.type == -104 && (map == 23 || map == 39 || map == 130)) ||
-                     (unit.type == -119 && map == 38) || (unit.type == -109 && map == 80);
+  const bool fades = (unit.type == unitChest && (map == 23 || map == 39 || map == 130)) ||
+                     (unit.type == unitPortal && map == 38) || (unit.type == unitLeverRed && map == 80);
   if (fades) unit.alpha = std::min(1.0f, unit.alpha + 0.05f);
 }
 
 // A broken wall shows its rubble on the tiles beside it too: left and right
 // on map 67, above and below elsewhere (not on map 63).
 void DrawBrokenWallSides(const Tunit& unit, float x, float y) {
-  const bool wall = unit.type == -118 || unit.type == -120 || unit.type == -121;
+  const bool wall = unit.type == unitBlocks || unit.type == unitLooseBlocks || unit.type == unitBrickBlocks;
   if (!wall || unit.animFrame != 3 || flow.currentMap == 63 || !unit.image) return;
   SetAlpha(unit.alpha);
   const bool sideways = flow.currentMap == 67;
@@ -143,7 +143,7 @@ void DrawUnitLayer() {
       if (Millisecs() > unit->hurtTime + (unit->type < 1 ? 100 : 500)) unit->hurt = -1;
     }
     WorldTint();
-    const float dy = !flat ? -6.0f : unit->type == -113 ? -2.0f : 0.0f;
+    const float dy = !flat ? -6.0f : unit->type == unitHay ? -2.0f : 0.0f;
     if (unit->image) DrawImage(unit->image, x, y + dy, unit->animFrame);
     DrawBrokenWallSides(*unit, x, y + dy);
     SetBlend(Blend::Alpha);

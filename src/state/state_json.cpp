@@ -127,7 +127,7 @@ static nlohmann::json OpenedDoorsJson() {
 static nlohmann::json VashekJson() {
   if (flow.currentMap != 130) return nullptr;
   for (const auto& unit : world.unitList.items)
-    if (unit && unit->mapNumber == 130 && unit->kind == -24) return {{"energy", unit->energy}, {"speed", unit->speed}};
+    if (unit && unit->mapNumber == 130 && unit->kind == kindVashek) return {{"energy", unit->energy}, {"speed", unit->speed}};
   return nullptr;
 }
 

@@ -40,14 +40,14 @@ void Ambush(int itemId) {
     const int column = Rand(0, 16), row = Rand(0, 11);
     if (grids.blockGrid[column][row] != 0) continue;
     ImageId image = imgMorcego;
-    int kind = -1, speed = 1;
+    int kind = kindGoblin, speed = 1;
     if (map == 7) {
-      kind = -Rand(6, 8);
-      image = kind == -6 ? imgMorcego : kind == -7 ? imgZumbi1 : imgZumbi2;
-      speed = kind == -6 ? 2 : 1;
+      kind = -Rand(-kindBat, -kindZombie2);  // a bat or either zombie
+      image = kind == kindBat ? imgMorcego : kind == kindZombie ? imgZumbi1 : imgZumbi2;
+      speed = kind == kindBat ? 2 : 1;
     } else {
       const int r = Rand(1, 12);
-      kind = r < 5 ? -1 : r < 9 ? -10 : -21;
+      kind = r < 5 ? kindGoblin : r < 9 ? kindMummy : kindSwampMonster;
       image = r < 5 ? imgGoblin : r < 9 ? imgMumia : imgMonstroPantano;
     }
     const Image* picture = images[image];

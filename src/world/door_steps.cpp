@@ -41,7 +41,7 @@ std::vector<std::shared_ptr<Tunit>> UnitsHere() {
 // pulled leaves its door open.
 void LinkLevers() {
   for (const auto& lever : UnitsHere()) {
-    if (lever->type != -108 && lever->type != -109) continue;
+    if (lever->type != unitLever && lever->type != unitLeverRed) continue;
     for (const auto& door : Doors()) {
       if (door->linkedUnit.lock() || door->frame != 2) continue;
       door->linkedUnit = lever;
@@ -69,7 +69,7 @@ void BreakPassageBlock() {
   const bool fromSecond = from == 233 && (map == 64 || map == 67);
   if (!fromFirst && !fromSecond) return;
   for (const auto& unit : UnitsHere()) {
-    const bool kind = fromFirst ? unit->type == -118 : (unit->type == -120 || unit->type == -121);
+    const bool kind = fromFirst ? unit->type == unitBlocks : (unit->type == unitLooseBlocks || unit->type == unitBrickBlocks);
     if (!kind || unit->animFrame >= 3) continue;
     unit->animFrame = 3;
     PlaySound(sounds.sndEffects[10], options.soundVolume, "som");
@@ -83,9 +83,9 @@ void CountGuardsAndGuardians() {
   for (const auto& unit : UnitsHere()) {
     const bool monster = unit->type == unitMelee || unit->type == unitRanged;
     if ((map == 39 || map == 50 || map == 129) && monster) flow.monstersLeft++;
-    if (map == 80 && ((unit->type == -103 && unit->animFrame == 0) || unit->kind == -2)) flow.monstersLeft++;
-    if (unit->kind == -29) witch = true;
-    if (unit->type == -120 && unit->animFrame < 3) blockStanding = true;
+    if (map == 80 && ((unit->type == unitCoffin && unit->animFrame == 0) || unit->kind == kindVampire)) flow.monstersLeft++;
+    if (unit->kind == kindWitch) witch = true;
+    if (unit->type == unitLooseBlocks && unit->animFrame < 3) blockStanding = true;
   }
   if (map == 34 && !witch) OpenDoor(nullptr);
   if (map == 63 && !blockStanding) OpenDoor(nullptr);

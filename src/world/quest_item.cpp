@@ -60,8 +60,8 @@ Rule RuleFor(Carrier carrier) {
     case Carrier::coffin: return map == 7 ? Rule::counted : Rule::none;
     case Carrier::box: return map == 56 ? Rule::counted : Rule::none;
     case Carrier::tombstones: return map == 115 ? Rule::first : map == 102 ? Rule::counted : Rule::none;
-    case Carrier::buckets: return map == 13 && questItem.carrierIndex == -114 ? Rule::first : Rule::none;
-    case Carrier::shelves: return map == 13 && questItem.carrierIndex == -115 ? Rule::first : Rule::none;
+    case Carrier::buckets: return map == 13 && questItem.carrierIndex == unitBuckets ? Rule::first : Rule::none;
+    case Carrier::shelves: return map == 13 && questItem.carrierIndex == unitShelves ? Rule::first : Rule::none;
   }
   return Rule::none;
 }
@@ -76,7 +76,7 @@ void PrepareQuestItem() {
     if (entry.map != map) continue;
     questItem.itemId = entry.itemId;
     questItem.carrierIndex = entry.lowN ? Rand(entry.lowN, entry.highN) : 0;
-    if (map == 13) questItem.carrierIndex = Rand(0, 1) ? -114 : -115;
+    if (map == 13) questItem.carrierIndex = Rand(0, 1) ? unitBuckets : unitShelves;
     break;
   }
   if (map == 52 && flow.currentSub == 2) questItem.itemId = 68;  // only its second layout
