@@ -17,6 +17,7 @@
 #include "story/quests.h"
 #include "world/door.h"
 #include "world/doors.h"
+#include "world/map_rules.h"
 
 namespace {
 constexpr int lockedSound = 9;
@@ -30,7 +31,7 @@ bool HeroDead() { return progress.player && progress.player->state == unitDead; 
 
 bool IsDoorToOpen(const Tdoor& door) {
   if (door.opensByClick == 1) return true;
-  if (flow.currentMap == 59 && door.tileX == 13 && door.tileY == 6) return true;
+  if (DoorOpensByClickAt(flow.currentMap, door.tileX, door.tileY)) return true;
   return door.targetMap == 0 &&
          std::find(clickOpenMaps.begin(), clickOpenMaps.end(), flow.currentMap) != clickOpenMaps.end();
 }
@@ -148,7 +149,7 @@ bool DoorFrame(const std::shared_ptr<Tdoor>& door) {
   const int lit = OnGrid(mx, my) ? grids.tileVisible[mx][my] : 0;
   DrawDoor(*door);
   if (pointer.hoverKind != hoverNone) return false;
-  if (flow.currentMap == 44 && (door->frame == 6 || door->frame == 13)) return false;
+  if (DoorTakesNoClicks(flow.currentMap, door->frame)) return false;
   if (lit != 1 || mx != door->tileX || my != door->tileY) return false;
   pointer.hoverKind = hoverObject;
   pointer.cursorFrame = cursorPlain;

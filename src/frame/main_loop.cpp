@@ -95,8 +95,8 @@ void GameLoop() {
     LoadMiniMaps(false);
     if (flow.menuChoice == 1) {
       LoadMap(2);
-      AddQuest("Find Vashek's key, necklace and ring.", "Encontre a chave, o colar e o anel de Vashek.", vashekNecklaceId,
-               vashekRingId, vashekKeyId);
+      AddQuest("Find Vashek's key, necklace and ring.", "Encontre a chave, o colar e o anel de Vashek.",
+               vashekNecklaceId, vashekRingId, vashekKeyId);
       PlaySound(sounds.music[musicWorld], options.musicVolume, "musica");
     } else if (LoadScreen() == 0) {
       return;

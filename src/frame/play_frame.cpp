@@ -30,6 +30,7 @@
 #include "units/progression.h"
 #include "world/door.h"
 #include "world/map_loader.h"
+#include "world/map_rules.h"
 #include "world/mini_map.h"
 #include "world/unit_movement.h"
 
@@ -94,7 +95,9 @@ void DrawHighlightSquare() {
 
 // Flat things lie on the floor: no shadow, drawn lower.
 bool IsFlatKind(int type) {
-  static const int flat[] = {unitSavePoint, unitCoffin, unitStoneCoffin, unitLever, unitLeverRed, unitTombstones, unitGraves, unitWell, unitHay, unitShelves, unitWeaponRack, unitBlocks, unitPortal, unitLooseBlocks, unitBrickBlocks};
+  static const int flat[] = {unitSavePoint, unitCoffin,    unitStoneCoffin, unitLever,      unitLeverRed,
+                             unitTombstones, unitGraves,  unitWell,        unitHay,        unitShelves,
+                             unitWeaponRack, unitBlocks,  unitPortal,      unitLooseBlocks, unitBrickBlocks};
   return std::find(std::begin(flat), std::end(flat), type) != std::end(flat);
 }
 
@@ -103,19 +106,16 @@ bool IsFlatKind(int type) {
 // Hidden chests, the portal and a lever appear slowly once revealed.
 void FadeIn(Tunit& unit) {
   if (unit.alpha <= 0 || unit.alpha >= 1) return;
-  const int map = flow.currentMap;
-  const bool fades = (unit.type == unitChest && (map == 23 || map == 39 || map == 130)) ||
-                     (unit.type == unitPortal && map == 38) || (unit.type == unitLeverRed && map == 80);
-  if (fades) unit.alpha = std::min(1.0f, unit.alpha + 0.05f);
+  if (HiddenUntilRevealed(unit.type, flow.currentMap)) unit.alpha = std::min(1.0f, unit.alpha + 0.05f);
 }
 
 // A broken wall shows its rubble on the tiles beside it too: left and right
-// on map 67, above and below elsewhere (not on map 63).
+// where the passage runs sideways, above and below elsewhere.
 void DrawBrokenWallSides(const Tunit& unit, float x, float y) {
   const bool wall = unit.type == unitBlocks || unit.type == unitLooseBlocks || unit.type == unitBrickBlocks;
-  if (!wall || unit.animFrame != 3 || flow.currentMap == 63 || !unit.image) return;
+  if (!wall || unit.animFrame != 3 || !BrokenWallShowsRubble(flow.currentMap) || !unit.image) return;
   SetAlpha(unit.alpha);
-  const bool sideways = flow.currentMap == 67;
+  const bool sideways = PassageRunsSideways(flow.currentMap);
   const float dx = sideways ? tileSize : 0, dy = sideways ? 0 : tileSize;
   DrawImage(unit.image, x - dx, y - dy, 1);
   DrawImage(unit.image, x + dx, y + dy, 1);
@@ -208,7 +208,7 @@ PlayExit DrawPanels() {
   if (panels.gameMenuOpen) GameMenu();
   if (panels.newGameConfirmOpen && ConfirmDialog("novo_jogo") == 1) return PlayExit::NewGame;
   if (panels.quitConfirmOpen && QuitDialog() == 1) return PlayExit::Quit;
-  if (flow.currentMap == 1 && pointer.mouseTileX == 16 && pointer.mouseTileY == 5)
+  if (CastleSignAt(flow.currentMap, pointer.mouseTileX, pointer.mouseTileY))
     DrawTooltip(Tr("To Vashek's castle", "Para o castelo do Vashek"), 10);
   ResetDrawState();
   return PlayExit::Stay;
@@ -261,7 +261,7 @@ PlayExit PlayFrame() {
     if (gameEnded) return PlayExit::Won;
     if (OnGrid(pointer.mouseTileX, pointer.mouseTileY) && grids.tileVisible[pointer.mouseTileX][pointer.mouseTileY] == 0)
       pointer.hoverKind = hoverNone;
-    if (flow.currentMap == 1 && pointer.mouseTileX == 16 && pointer.mouseTileY == 5) pointer.hoverKind = hoverObject;
+    if (CastleSignAt(flow.currentMap, pointer.mouseTileX, pointer.mouseTileY)) pointer.hoverKind = hoverObject;
     DrawHighlightSquare();
     if (!panels.overlayOpen) UpdateUnitPaths();
   }

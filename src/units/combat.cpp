@@ -24,6 +24,7 @@
 #include "units/projectiles.h"
 #include "world/door.h"
 #include "world/doors.h"
+#include "world/map_rules.h"
 #include "world/occupancy.h"
 
 namespace {
@@ -75,12 +76,12 @@ const Sound* SwingSound() {
 }
 
 void ProvokeWitch(Tunit& witch) {
-  if (flow.currentMap != 34 || witch.kind != kindWitch || witch.state != unitNormal) return;
+  if (!WitchWaitsHere(flow.currentMap) || witch.kind != kindWitch || witch.state != unitNormal) return;
   AddMessage(&witch, Tr("HOW DARE YOU ATTACK ME?", "VOCÊ OUSA ME ATACAR?"), "bruxa");
   AddMessage(&witch, "AH AH AH AH", "bruxa");
   witch.state = unitProvoked;
   witch.speed = 1;
-  PlaySound(sounds.sndEffects[12 + Rand(0, 2)], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[sndWitchLaughs + Rand(0, 2)], options.soundVolume, "som");
 }
 
 
@@ -97,7 +98,7 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
   int damage = a > d ? Rand(1, bonus + hero.attack + hero.attackBuff) : 0;
   if (monster->kind == kindVashek) damage = (a > d && WearsVashekBane() && monster->speed != 0) ? Rand(1, bonus) : 0;
   if (damage < 1) {
-    PlaySound(sounds.sndEffects[8], options.soundVolume, "som");
+    PlaySound(sounds.sndEffects[sndMiss], options.soundVolume, "som");
     AddMessage(monster.get(), Tr("miss", "erro"), "hit");
     monster->hurt = -1;
     return;
@@ -105,7 +106,7 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
   SpawnParticles(monster->tileCentreX, monster->tileCentreY, damage * 4, monster.get(), "");
   AddMessage(monster.get(), std::to_string(-damage), "hit");
   monster->energy -= damage;
-  PlaySound(sounds.sndEffects[4], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[sndBlow], options.soundVolume, "som");
   if (monster->energy >= 1) {
     monster->hurt = 1;
     monster->hurtTime = now;
@@ -116,9 +117,10 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
 
 void MapEventsOnDeath(const Tunit& monster) {
   const int map = flow.currentMap;
-  if (map != 26 && map != 39 && map != 50 && map != 80 && map != 129 && map != 130) return;
+  const bool counted = map == 26 || MapHasKillAllCounter(map) || MapCountsCryptSleepers(map) || map == vashekMap;
+  if (!counted) return;
   // The crypt's counter is of its coffins and vampires alone.
-  if (map == 80 && monster.kind != kindVampire) return;
+  if (MapCountsCryptSleepers(map) && monster.kind != kindVampire) return;
   if (--flow.monstersLeft >= 1) return;
   auto fadeIn = [&](int type) {
     for (const auto& unit : world.unitList.items)
@@ -129,9 +131,9 @@ void MapEventsOnDeath(const Tunit& monster) {
   };
   if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 0; });
   if (map == 39) fadeIn(unitChest);
-  if (map == 80) fadeIn(unitLeverRed);
-  if (map == 130 && monster.kind == kindVashek) {
-    PlaySound(sounds.music[9], options.musicVolume, "musica");
+  if (MapCountsCryptSleepers(map)) fadeIn(unitLeverRed);
+  if (map == vashekMap && monster.kind == kindVashek) {
+    PlaySound(sounds.music[musicVictory], options.musicVolume, "musica");
     fadeIn(unitChest);
   }
 }
@@ -141,7 +143,7 @@ void DropLoot(Tunit& monster) {
     DropMonsterLoot(monster);
     return;
   }
-  if (monster.kind == kindGoblin2 && flow.currentMap >= 121 && flow.currentMap <= 128)
+  if (monster.kind == kindGoblin2 && GoblinsCryForTheRing(flow.currentMap))
     AddMessage(&monster, Tr("MY PRECIOUS!!", "MEU PRECIOSO!!"), "xp");
   DropItem(monster.tileCentreX, monster.tileCentreY, monster.carriedItem->number, 1);
   monster.carriedItem.reset();
@@ -163,7 +165,7 @@ void MonsterDies(const std::shared_ptr<Tunit>& monster) {
   if (monster->kind == kindVashek) flow.gameWon = 1;  // Vashek leaves no loot
   else DropLoot(*monster);
   PlaceInOccupancy(monster, true);
-  if (flow.currentMap == 34 && monster->kind == kindWitch) OpenDoor(nullptr);
+  if (WitchKeepsTheRoomDark(flow.currentMap) && monster->kind == kindWitch) OpenDoor(nullptr);
   world.unitList.Remove(monster.get());
 }
 
@@ -183,7 +185,7 @@ void MeleeBlow(Tunit& u, int now) {
   u.nextAttackTime = now + Rand(900, 1200);
   const int damage = MonsterBlowDamage(u.attack);
   if (damage < 1) {
-    PlaySound(sounds.sndEffects[8], options.soundVolume, "som");
+    PlaySound(sounds.sndEffects[sndMiss], options.soundVolume, "som");
     progress.player->hurt = -1;
     return;
   }
@@ -243,7 +245,7 @@ void MonsterTurn(const std::shared_ptr<Tunit>& unit, int now) {
   if (hero.state == unitDead || flow.mapChangePending || u.alpha != 1.0f || hero.energy <= 0) return;
   if (Rand(1, 100) >= 81) return;
   if (u.kind == kindVashek && u.speed > 0) VashekTurn(u, now);
-  const bool waitingWitch = flow.currentMap == 34 && u.kind == kindWitch && u.state == unitNormal;
+  const bool waitingWitch = WitchWaitsHere(flow.currentMap) && u.kind == kindWitch && u.state == unitNormal;
   if (waitingWitch || (u.kind == kindVashek && u.speed == 0)) return;  // Vashek still speaking
   if (u.type == unitMelee) MeleeBlow(u, now);
   else if (u.type == unitRanged) RangedShot(unit, now);
@@ -283,7 +285,7 @@ void PlayerDeath() {
   panels.inventoryOpen = panels.merchantOpen = panels.miniMapOpen = 0;
   panels.helpOpen = panels.creditsOpen = panels.questsOpen = 0;
   progress.player->state = unitDead;
-  PlaySound(sounds.music[3], options.musicVolume, "musica");
+  PlaySound(sounds.music[musicHeroDies], options.musicVolume, "musica");
 }
 
 bool UpdateUnit(const std::shared_ptr<Tunit>& unit) {

@@ -66,7 +66,7 @@ void Ambush(int itemId) {
 // True when the item went into the inventory.
 bool PickUp(const std::shared_ptr<TgroundItem>& ground) {
   pointer.pickupGuardTime = 0;
-  PlaySound(sounds.sndEffects[7], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[sndPickUp], options.soundVolume, "som");
   const auto before = progress.player->inventory;
   const int slot = StoreItem(ground->item, ground->quantity);
   if (slot == noSlot) return false;  // a full bag leaves it lying

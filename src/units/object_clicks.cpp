@@ -21,6 +21,7 @@
 #include "units/loot.h"
 #include "world/door.h"
 #include "world/doors.h"
+#include "world/map_rules.h"
 #include "world/occupancy.h"
 
 PortalEnd PortalDestination(int map, int sub, bool lit) {
@@ -49,15 +50,19 @@ int Column(const Tunit& u) { return static_cast<int>(std::floor(u.tileCentreX / 
 int Row(const Tunit& u) { return static_cast<int>(std::floor(u.tileCentreY / tileSize)); }
 
 bool IsBlock(int type) { return type == unitBlocks || type == unitLooseBlocks || type == unitBrickBlocks; }
-// Walls that open a passage once broken (the second kind only on map 67).
-bool PassageBlock(int type) { return type == unitBlocks || type == unitBrickBlocks || (type == unitLooseBlocks && flow.currentMap == 67); }
+// Walls that open a passage once broken (loose blocks only where they lead on).
+bool PassageBlock(int type) {
+  return type == unitBlocks || type == unitBrickBlocks ||
+         (type == unitLooseBlocks && LooseBlocksOpenAPassage(flow.currentMap));
+}
 
 struct LootPoint {
   float x, y;
 };
 
 LootPoint LootPointOf(const Tunit& u) {
-  std::string tile = flow.currentMap == 130 && u.type == unitCoffin ? "14|7" : FreeNeighbour(Column(u), Row(u));
+  const bool vashekRises = flow.currentMap == vashekMap && u.type == unitCoffin;
+  std::string tile = vashekRises ? "14|7" : FreeNeighbour(Column(u), Row(u));
   if (tile.empty()) tile = std::to_string(Column(u)) + "|" + std::to_string(Row(u));  // stays on its own tile
   return {static_cast<float>(ToInt(SplitField(tile, "|", 1)) * tileSize + 24),
           static_cast<float>(ToInt(SplitField(tile, "|", 2)) * tileSize + 24)};
@@ -126,13 +131,13 @@ void Levers(Tunit& device) {
 }
 
 void GemLocks(const std::shared_ptr<Tunit>& object) {
-  if (flow.currentMap == 30) {
+  if (LeversWorkTheDoors(flow.currentMap)) {
     world.doorList.Walk([&](const std::shared_ptr<Tdoor>& door) {
       if (door->linkedUnit.lock() != object) return;
       if (BagHolds(blueDiamondId)) {
         object->used = 1;
         object->animFrame = 3;
-        door->frame = 3;
+        door->frame = ironDoorOpenFrame;
         door->linkedUnit.reset();
         TakeFromBag(blueDiamondId, 1);
         Heard("You heard a door open!", "Você ouve uma porta abrir!");
@@ -142,7 +147,7 @@ void GemLocks(const std::shared_ptr<Tunit>& object) {
         AddMessage(object.get(), Tr("You must find a blue diamond.", "Você deve achar um diamante azul."), "hit1");
       }
     });
-  } else if (flow.currentMap == 89) {
+  } else if (YellowGemWorksTheMechanism(flow.currentMap)) {
     if (BagHolds(yellowGemId)) {
       object->used = 1;
       object->animFrame = 3;
@@ -220,7 +225,7 @@ int OpenedFrame(const Tunit& u) {
       int frame = Rand(1, 3);
       if (u.carriedItem) frame = 3;
       if (!u.carriedItem && (map == 23 || map == 63 || map == 85 || map == 233)) frame = 1;
-      if (map == 130) frame = 1;
+      if (map == vashekMap) frame = 1;
       return frame;
     }
     case unitCoffin: {
@@ -276,10 +281,10 @@ void RisingUndead(LootPoint at) {
   const int map = flow.currentMap, r = Rand(1, 20);
   AddPuff(at.x, at.y, 1);
   std::shared_ptr<Tunit> last;
-  if (map == 130) {
-    last = CreateUnit(flow.unitIdSeq, 3, images[imgVashek], static_cast<int>(at.x), static_cast<int>(at.y), 0, unitMelee,
-                      0, kindVashek);
-    PlaySound(sounds.music[8], options.musicVolume, "musica");
+  if (map == vashekMap) {
+    last = CreateUnit(flow.unitIdSeq, 3, images[imgVashek], static_cast<int>(at.x), static_cast<int>(at.y), 0,
+                      unitMelee, 0, kindVashek);
+    PlaySound(sounds.music[musicVashek], options.musicVolume, "musica");
     flow.vashekSummonTime = Millisecs();
     flow.vashekDashTime = flow.vashekSummonTime + 15000;
     AddMessage(last.get(), Tr("WHO ARE YOU?", "QUEM É VOCÊ?"), "xp");
@@ -347,10 +352,12 @@ void OpenContainer(Tunit& u) {
     } else {
       ItemOrLoot(u, at, r);
     }
-  } else if (frame == 5 && u.type == unitTombstones && flow.currentMap == 38) {
+  } else if (frame == 5 && u.type == unitTombstones && TombstoneRevealsThePortal(flow.currentMap)) {
+    const int map = flow.currentMap;
     for (const auto& portal : world.unitList.items)
-      if (portal && portal->mapNumber == 38 && portal->type == unitPortal) portal->alpha = 0.05f;
-  } else if (u.type == unitTombstones || u.type == unitGraves || u.type == unitHay || u.type == unitBuckets || u.type == unitWeaponRack) {
+      if (portal && portal->mapNumber == map && portal->type == unitPortal) portal->alpha = 0.05f;
+  } else if (u.type == unitTombstones || u.type == unitGraves || u.type == unitHay || u.type == unitBuckets ||
+             u.type == unitWeaponRack) {
     ItemOrLoot(u, at);
   }
 }
@@ -372,7 +379,7 @@ void ObjectHover(const Tunit& u) {
   switch (u.type) {
     case unitVase: usable = false; break;  // a vase is broken by blows: the weapon stays
     case unitBlocks: case unitBrickBlocks: usable = f == 3; break;
-    case unitLooseBlocks: usable = f == 3 && flow.currentMap == 67; break;
+    case unitLooseBlocks: usable = f == 3 && LooseBlocksOpenAPassage(flow.currentMap); break;
     case unitStoneCoffin: usable = f == 0 || f == 3; break;
     case unitHay: case unitBuckets: case unitWeaponRack: usable = f == 0 || f == 2; break;
     case unitMerchant: case unitSavePoint: case unitPortal: usable = true; break;
@@ -386,7 +393,7 @@ void ObjectHover(const Tunit& u) {
   if (u.type == unitBlocks || u.type == unitBrickBlocks)
     pointer.hoverKind = f == 3 ? hoverObject : hoverEnemy;
   else if (u.type == unitLooseBlocks)
-    pointer.hoverKind = f < 3 ? hoverEnemy : (flow.currentMap == 67 ? hoverObject : hoverNone);
+    pointer.hoverKind = f < 3 ? hoverEnemy : (LooseBlocksOpenAPassage(flow.currentMap) ? hoverObject : hoverNone);
   else if (u.used == 1)
     pointer.hoverKind = hoverNone;
 }
@@ -412,7 +419,8 @@ bool ClickMapObject(const std::shared_ptr<Tunit>& unit) {
     GemLocks(unit);
   }
   if (u.type == unitVase) return BreakVase(unit);
-  const bool container = (u.type <= unitCoffin && u.type >= unitCrate) || (u.type <= unitTombstones && u.type >= unitWeaponRack) || u.type == unitPortal;
+  const bool container = (u.type <= unitCoffin && u.type >= unitCrate) ||
+                         (u.type <= unitTombstones && u.type >= unitWeaponRack) || u.type == unitPortal;
   if (container && CanOpen(u)) OpenContainer(u);
   return true;
 }

@@ -13,6 +13,7 @@
 #include "story/messages.h"
 #include "story/quests.h"
 #include "world/door.h"
+#include "world/map_rules.h"
 #include "world/reveal_table.h"
 
 namespace {
@@ -40,7 +41,7 @@ void Refuse(const Tdoor& door, const std::string& english, const std::string& po
 }
 
 void Volcano(const std::shared_ptr<Tdoor>& door) {
-  if (door->frame == 5 && !BagHolds(volcanoKeyId)) {
+  if (door->frame == lockedDoorFrame && !BagHolds(volcanoKeyId)) {
     Refuse(*door, "You need the Volcano key.", "Você precisa da chave Volcano.");
     AddQuest("Find the Volcano key.", "Encontre a chave Volcano.", volcanoKeyId, 0, 0);
     grids.blockGrid[door->tileX][door->tileY] = 1;
@@ -224,9 +225,9 @@ void WakeVashek() {
   flow.vashekSummonTime = now;
   flow.vashekDashTime = now + 15000;
   for (const auto& unit : world.unitList.items)
-    if (unit && unit->mapNumber == 130 && unit->kind == kindVashek) {
+    if (unit && unit->mapNumber == vashekMap && unit->kind == kindVashek) {
       unit->speed = 1.0f;
-      PlaySound(sounds.music[8], options.musicVolume, "musica");
+      PlaySound(sounds.music[musicVashek], options.musicVolume, "musica");
       return;
     }
 }
@@ -241,5 +242,5 @@ void PassDoor(const Tdoor& door) {
   }
   StairSound(flow.currentMap, door.targetMap);
   AreaMusic(flow.currentMap, door.targetMap);
-  if (door.targetMap == 130) WakeVashek();
+  if (door.targetMap == vashekMap) WakeVashek();
 }

@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "units/create_unit.h"
+#include "world/map_rules.h"
 #include "world/merchant_stock.h"
 #include "world/quest_item.h"
 
@@ -61,10 +62,11 @@ std::shared_ptr<Tunit> Create(int objectId, int mode, ImageId id, int tileX, int
 
 void CreateMonster(const MonsterColour& m, int tileX, int tileY) {
   int speed = m.speed;
-  if (m.grey == 179 && flow.currentMap == 49) speed = 1;
-  if (m.grey == 207 && flow.currentMap == 34) speed = 0;  // the witch waits by her cauldron
+  if (m.kind == kindSkeletonWarrior && SkeletonWarriorsWalkSlowly(flow.currentMap)) speed = 1;
+  if (m.kind == kindWitch && WitchWaitsHere(flow.currentMap)) speed = 0;
   auto unit = Create(m.numbered ? flow.unitIdSeq : 0, 3, m.image, tileX, tileY, speed, m.type, 0, m.kind);
-  if (m.grey == 179 && flow.currentMap == 232) unit->carriedItem = ItemById(wrathElixirId);
+  if (m.kind == kindSkeletonWarrior && SkeletonWarriorsCarryWrath(flow.currentMap))
+    unit->carriedItem = ItemById(wrathElixirId);
   if (m.carrier) OfferQuestItem(*unit, *m.carrier);
 }
 
@@ -125,9 +127,8 @@ void CreateObject(const ObjectColour& o, int tileX, int tileY) {
   if (o.green == 0) image = static_cast<ImageId>(imgVaso1 + Rand(0, 3));
   auto unit = Create(flow.unitIdSeq, 0, image, tileX, tileY, 0, o.type, InitialFrame(o.green), 0);
   if (o.green == 40 && unit->animFrame == 1) unit->used = 1;  // an empty barrel
-  if (o.green == 70 && flow.currentMap == 80) unit->alpha = 0;
   grids.blockGrid[tileX][tileY] = 1;
-  if (o.type == unitChest && (QuestItemPending() || OnMaps({63, 85, 233}))) unit->locked = 0;
+  if (o.type == unitChest && (QuestItemPending() || ChestsStayUnlocked(flow.currentMap))) unit->locked = 0;
   if (o.carrier) OfferQuestItem(*unit, *o.carrier);
 }
 
@@ -137,7 +138,7 @@ void CreateBlocks(int blue, int green, int tileX, int tileY) {
   const int types[3] = {unitBlocks, unitLooseBlocks, unitBrickBlocks};
   const int k = blue - 100;
   auto unit = Create(flow.unitIdSeq, 0, images3[k], tileX, tileY, 0, types[k], 0, 0);
-  unit->destMap = (k == 1 && flow.currentMap != 67) ? 0 : green;
+  unit->destMap = (types[k] == unitLooseBlocks && !LooseBlocksOpenAPassage(flow.currentMap)) ? 0 : green;
   grids.blockGrid[tileX][tileY] = 1;
 }
 }  // namespace
