@@ -95,9 +95,9 @@ void DrawHighlightSquare() {
 
 // Flat things lie on the floor: no shadow, drawn lower.
 bool IsFlatKind(int type) {
-  static const int flat[] = {unitSavePoint, unitCoffin,    unitStoneCoffin, unitLever,      unitLeverRed,
-                             unitTombstones, unitGraves,  unitWell,        unitHay,        unitShelves,
-                             unitWeaponRack, unitBlocks,  unitPortal,      unitLooseBlocks, unitBrickBlocks};
+  static const int flat[] = {unitSavePoint,  unitCoffin, unitStoneCoffin, unitLever,       unitLeverRed,
+                             unitTombstones, unitGraves, unitWell,        unitHay,         unitShelves,
+                             unitWeaponRack, unitBlocks, unitPortal,      unitLooseBlocks, unitBrickBlocks};
   return std::find(std::begin(flat), std::end(flat), type) != std::end(flat);
 }
 
