@@ -27,6 +27,8 @@ constexpr int redDiamondId = 75;
 constexpr int yellowDiamondId = 76;
 
 // Door keys a rule names.
+constexpr int castleKeyId = 602;
+constexpr int lavaKeyId = 604;
 constexpr int vashekKeyId = 605;
 constexpr int volcanoKeyId = 607;
 constexpr int zedivKeyId = 610;

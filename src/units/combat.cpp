@@ -117,7 +117,7 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
 
 void MapEventsOnDeath(const Tunit& monster) {
   const int map = flow.currentMap;
-  const bool counted = map == 26 || MapHasKillAllCounter(map) || MapCountsCryptSleepers(map) || map == vashekMap;
+  const bool counted = AmbushShutsTheDoors(map) || MapHasKillAllCounter(map) || MapCountsCryptSleepers(map) || map == vashekMap;
   if (!counted) return;
   // The crypt's counter is of its coffins and vampires alone.
   if (MapCountsCryptSleepers(map) && monster.kind != kindVampire) return;
@@ -129,7 +129,7 @@ void MapEventsOnDeath(const Tunit& monster) {
         if (type == unitLeverRed) return;  // only the first device
       }
   };
-  if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 0; });
+  if (AmbushShutsTheDoors(map)) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 0; });
   if (map == 39) fadeIn(unitChest);
   if (MapCountsCryptSleepers(map)) fadeIn(unitLeverRed);
   if (map == vashekMap && monster.kind == kindVashek) {

@@ -22,6 +22,7 @@
 #include "units/loot.h"
 #include "world/door.h"
 #include "units/unit.h"
+#include "world/map_rules.h"
 
 namespace {
 constexpr int pickupPause = 500;
@@ -34,14 +35,15 @@ bool HeroAlive() { return progress.player && progress.player->state != unitDead;
 // Taking the Castle key from the crypt, or the Lava key, wakes the room.
 void Ambush(int itemId) {
   const int map = flow.currentMap;
-  if (!((itemId == 602 && map == 7) || (itemId == 604 && map == 26))) return;
-  if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 1; });
-  for (int i = map == 7 ? Rand(3, 5) : Rand(4, 6); i > 0; i--) {
+  if (!TakingItemWakesTheRoom(itemId, map)) return;
+  if (AmbushShutsTheDoors(map)) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 1; });
+  const bool cryptDead = AmbushRaisesTheCryptDead(map);
+  for (int i = cryptDead ? Rand(3, 5) : Rand(4, 6); i > 0; i--) {
     const int column = Rand(0, 16), row = Rand(0, 11);
     if (grids.blockGrid[column][row] != 0) continue;
     ImageId image = imgMorcego;
     int kind = kindGoblin, speed = 1;
-    if (map == 7) {
+    if (cryptDead) {
       kind = -Rand(-kindBat, -kindZombie2);  // a bat or either zombie
       image = kind == kindBat ? imgMorcego : kind == kindZombie ? imgZumbi1 : imgZumbi2;
       speed = kind == kindBat ? 2 : 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "items/item_ids.h"
 #include "units/unit_kinds.h"
 #include "world/door.h"
 
@@ -19,6 +20,8 @@ constexpr std::array darkUntilOpened{60, 64, 72, 75, 77, 97, 98, 103, 104, 108, 
 constexpr std::array killAllCounter{39, 50, 129};
 constexpr std::array unlockedChests{63, 85, 233};
 
+constexpr int ambushCryptMap = 7;
+constexpr int lavaKeyMap = 26;
 constexpr int witchMap = 34;
 constexpr int standingBlocksMap = 63;
 constexpr int sidewaysPassageMap = 67;
@@ -59,6 +62,12 @@ bool WitchWaitsHere(int map) { return map == witchMap; }
 bool SkeletonWarriorsWalkSlowly(int map) { return map == 49; }
 bool SkeletonWarriorsCarryWrath(int map) { return map == 232; }
 bool GoblinsCryForTheRing(int map) { return map >= 121 && map <= 128; }
+
+bool TakingItemWakesTheRoom(int itemId, int map) {
+  return (itemId == castleKeyId && map == ambushCryptMap) || (itemId == lavaKeyId && map == lavaKeyMap);
+}
+bool AmbushRaisesTheCryptDead(int map) { return map == ambushCryptMap; }
+bool AmbushShutsTheDoors(int map) { return map == lavaKeyMap; }
 
 bool ChestsStayUnlocked(int map) { return Listed(unlockedChests, map); }
 bool CampfireLeavesItsNeighboursFree(int map) { return map == 49 || map == 50; }

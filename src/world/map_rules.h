@@ -66,6 +66,15 @@ bool SkeletonWarriorsCarryWrath(int map);
 // The upper rooms where a goblin of the second kind dies crying for the ring.
 bool GoblinsCryForTheRing(int map);
 
+// Ambushes.
+// Taking the Castle key in the crypt, or the Lava key in its room, wakes
+// the room.
+bool TakingItemWakesTheRoom(int itemId, int map);
+// The crypt's ambush raises bats and zombies.
+bool AmbushRaisesTheCryptDead(int map);
+// The Lava key's ambush shuts the room's doors until it is clear.
+bool AmbushShutsTheDoors(int map);
+
 // Objects.
 // Rooms whose chests are never locked, whatever the draw said.
 bool ChestsStayUnlocked(int map);
