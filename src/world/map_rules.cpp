@@ -31,6 +31,15 @@ constexpr int cryptMap = 80;
 bool DarkensOnEveryLoad(int map) { return Listed(darkEveryLoad, map); }
 bool DoorStaysDarkUntilOpened(int map) { return Listed(darkUntilOpened, map); }
 
+int RoomLightLevel(int map) {
+  int level = 130;
+  if (map < 4 || (map >= 9 && map <= 12)) level = 255;  // the outdoor maps
+  if (map > 71) level = 100;
+  if (map > 102) level = 85;
+  if (map == vashekMap) level = 60;
+  return level;
+}
+
 bool DarknessDrawnTall(int map, int row) { return ((map == 61 || map == 69) && row >= 4) || (map == 71 && row <= 8); }
 
 bool WitchKeepsTheRoomDark(int map) { return map == witchMap; }

@@ -12,6 +12,9 @@ constexpr int vashekMap = 130;
 bool DarkensOnEveryLoad(int map);
 // Rooms whose doors standing in a dark spot stay dark until opened.
 bool DoorStaysDarkUntilOpened(int map);
+// The grey the room is drawn in: full daylight outdoors, darker as the
+// castle rises, darkest in Vashek's sanctum.
+int RoomLightLevel(int map);
 // Rooms with tall walls: their dark cells on those rows reach 6 pixels
 // higher, over the wall tops.
 bool DarknessDrawnTall(int map, int row);
