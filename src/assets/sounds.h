@@ -23,9 +23,20 @@ struct SoundState {
 extern SoundState sounds;
 
 // Entries of sndEffects the screens use.
-enum EffectSound { sndChestOpens = 0, sndPotion = 1, sndClick = 2, sndTrade = 5, sndInventoryTake = 6 };
+enum EffectSound {
+  sndChestOpens = 0,
+  sndPotion = 1,
+  sndClick = 2,
+  sndBlow = 4,
+  sndTrade = 5,
+  sndInventoryTake = 6,
+  sndPickUp = 7,
+  sndMiss = 8,
+  sndStoneBreaks = 10,
+  sndWitchLaughs = 12,  // and the two laughs after it
+};
 // Entries of the music table.
-enum MusicTrack { musicIntro = 0, musicWorld = 1 };
+enum MusicTrack { musicIntro = 0, musicWorld = 1, musicHeroDies = 3, musicVashek = 8, musicVictory = 9 };
 
 // kind is "som" (an effect) or "musica"; an exclusive effect is refused
 // while the exclusive channel still plays. A null sound plays nothing.

@@ -2,12 +2,13 @@
 
 #include "platform/draw.h"
 #include "state/utility.h"
+#include "world/map_rules.h"
 
 void DrawDarknessCells(const int (&visible)[gridAllocColumns][gridRows], int map) {
   for (int x = 0; x < gridColumns; x++)
     for (int y = 0; y < gridRows; y++) {
       if (visible[x][y] != 0) continue;
-      const bool tall = ((map == 61 || map == 69) && y >= 4) || (map == 71 && y <= 8);
+      const bool tall = DarknessDrawnTall(map, y);
       SetColor(0, 0, 0);
       DrawRect(static_cast<float>(display.originX + tileSize * x),
                static_cast<float>(display.originY + tileSize * y - (tall ? 6 : 0)), tileSize, tall ? 54 : tileSize);

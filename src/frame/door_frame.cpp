@@ -6,6 +6,7 @@
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
 #include "items/bag.h"
+#include "items/item_ids.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -16,6 +17,7 @@
 #include "story/quests.h"
 #include "world/door.h"
 #include "world/doors.h"
+#include "world/map_rules.h"
 
 namespace {
 constexpr int lockedSound = 9;
@@ -29,7 +31,7 @@ bool HeroDead() { return progress.player && progress.player->state == unitDead; 
 
 bool IsDoorToOpen(const Tdoor& door) {
   if (door.opensByClick == 1) return true;
-  if (flow.currentMap == 59 && door.tileX == 13 && door.tileY == 6) return true;
+  if (DoorOpensByClickAt(flow.currentMap, door.tileX, door.tileY)) return true;
   return door.targetMap == 0 &&
          std::find(clickOpenMaps.begin(), clickOpenMaps.end(), flow.currentMap) != clickOpenMaps.end();
 }
@@ -47,7 +49,7 @@ void OpenedElsewhere(const Tdoor& door) {
 
 int GemSlots() {
   int slots = 0;
-  for (int id : {68, 69, 70}) {
+  for (int id : {greenGemId, redGemId, blueGemId}) {
     const Tunit* hero = progress.player.get();
     if (!hero) break;
     for (int slot = 0; slot < 20; slot++) {
@@ -64,12 +66,12 @@ bool KeyRuleAllows(const Tdoor& door) {
   switch (flow.currentMap) {
     case 27:
       if (GemSlots() == 3) {
-        for (int id : {68, 69, 70}) RemoveFromBag(id);
+        for (int id : {greenGemId, redGemId, blueGemId}) RemoveFromBag(id);
         return true;
       }
       LockedSound();
       AddQuest("Recover three gems: one green, one red and one blue.",
-               "Recupere três gemas: uma verde, uma vermelha e uma azul.", 68, 69, 70);
+               "Recupere três gemas: uma verde, uma vermelha e uma azul.", greenGemId, redGemId, blueGemId);
       Refuse(door, "You need the green, the red and the blue gems.", "Você precisa das gemas verde, vermelha e azul.");
       return false;
     case 58:
@@ -79,14 +81,14 @@ bool KeyRuleAllows(const Tdoor& door) {
     case 70:
     case 86: {
       const bool red = flow.currentMap == 70;
-      const int id = red ? 75 : 610;
+      const int id = red ? redDiamondId : zedivKeyId;
       if (RemoveFromBag(id) > 0) return true;
       LockedSound();
       if (red) {
-        AddQuest("Recover a red diamond.", "Recupere um diamante vermelho.", 75, 0, 0);
+        AddQuest("Recover a red diamond.", "Recupere um diamante vermelho.", redDiamondId, 0, 0);
         Refuse(door, "You need a red diamond.", "Você precisa de um diamante vermelho.");
       } else {
-        AddQuest("Find the Zediv key.", "Encontre a chave Zediv.", 610, 0, 0);
+        AddQuest("Find the Zediv key.", "Encontre a chave Zediv.", zedivKeyId, 0, 0);
         Refuse(door, "You need the Zediv key.", "Você precisa da chave Zediv.");
       }
       return false;
@@ -102,17 +104,17 @@ bool KeyRuleAllows(const Tdoor& door) {
       return false;
     case 98:
       if (door.tileX != 11) return true;
-      if (BagCount(76) >= 2) {
-        TakeFromBag(76, 2);
+      if (BagCount(yellowDiamondId) >= 2) {
+        TakeFromBag(yellowDiamondId, 2);
         return true;
       }
       LockedSound();
       Refuse(door, "You need two yellow diamonds.", "Você precisa de dois diamantes amarelos.");
-      AddQuest("Find two yellow diamonds.", "Encontre dois diamantes amarelos.", -98, 0, 0);
+      AddQuest("Find two yellow diamonds.", "Encontre dois diamantes amarelos.", deedTwoYellowDiamonds, 0, 0);
       return false;
     case 129:
     case 130:
-      if (BagHolds(605)) return true;  // Vashek's key is shown, not given
+      if (BagHolds(vashekKeyId)) return true;  // Vashek's key is shown, not given
       LockedSound();
       Refuse(door, "You need the Vashek's key to open this door.",
              "Você precisa da chave do Vashek para abrir essa porta.");
@@ -147,7 +149,7 @@ bool DoorFrame(const std::shared_ptr<Tdoor>& door) {
   const int lit = OnGrid(mx, my) ? grids.tileVisible[mx][my] : 0;
   DrawDoor(*door);
   if (pointer.hoverKind != hoverNone) return false;
-  if (flow.currentMap == 44 && (door->frame == 6 || door->frame == 13)) return false;
+  if (DoorTakesNoClicks(flow.currentMap, door->frame)) return false;
   if (lit != 1 || mx != door->tileX || my != door->tileY) return false;
   pointer.hoverKind = hoverObject;
   pointer.cursorFrame = cursorPlain;

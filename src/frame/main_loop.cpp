@@ -5,6 +5,7 @@
 #include "frame/play_frame.h"
 #include "frame/story_screen.h"
 #include "frontend/menus.h"
+#include "items/item_ids.h"
 #include "persistence/load_screen.h"
 #include "platform/draw.h"
 #include "platform/display.h"
@@ -94,8 +95,8 @@ void GameLoop() {
     LoadMiniMaps(false);
     if (flow.menuChoice == 1) {
       LoadMap(2);
-      AddQuest("Find Vashek's key, necklace and ring.", "Encontre a chave, o colar e o anel de Vashek.", 705,
-               1208, 605);
+      AddQuest("Find Vashek's key, necklace and ring.", "Encontre a chave, o colar e o anel de Vashek.",
+               vashekNecklaceId, vashekRingId, vashekKeyId);
       PlaySound(sounds.music[musicWorld], options.musicVolume, "musica");
     } else if (LoadScreen() == 0) {
       return;

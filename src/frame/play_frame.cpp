@@ -30,6 +30,7 @@
 #include "units/progression.h"
 #include "world/door.h"
 #include "world/map_loader.h"
+#include "world/map_rules.h"
 #include "world/mini_map.h"
 #include "world/unit_movement.h"
 
@@ -98,19 +99,16 @@ void DrawHighlightSquare() {
 // Hidden chests, the portal and a lever appear slowly once revealed.
 void FadeIn(Tunit& unit) {
   if (unit.alpha <= 0 || unit.alpha >= 1) return;
-  const int map = flow.currentMap;
-  const bool fades = (unit.type == -104 && (map == 23 || map == 39 || map == 130)) ||
-                     (unit.type == -119 && map == 38) || (unit.type == -109 && map == 80);
-  if (fades) unit.alpha = std::min(1.0f, unit.alpha + 0.05f);
+  if (HiddenUntilRevealed(unit.type, flow.currentMap)) unit.alpha = std::min(1.0f, unit.alpha + 0.05f);
 }
 
 // A broken wall shows its rubble on the tiles beside it too: left and right
-// on map 67, above and below elsewhere (not on map 63).
+// where the passage runs sideways, above and below elsewhere.
 void DrawBrokenWallSides(const Tunit& unit, float x, float y) {
-  const bool wall = unit.type == -118 || unit.type == -120 || unit.type == -121;
-  if (!wall || unit.animFrame != 3 || flow.currentMap == 63 || !unit.image) return;
+  const bool wall = unit.type == unitBlocks || unit.type == unitLooseBlocks || unit.type == unitBrickBlocks;
+  if (!wall || unit.animFrame != 3 || !BrokenWallShowsRubble(flow.currentMap) || !unit.image) return;
   SetAlpha(unit.alpha);
-  const bool sideways = flow.currentMap == 67;
+  const bool sideways = PassageRunsSideways(flow.currentMap);
   const float dx = sideways ? tileSize : 0, dy = sideways ? 0 : tileSize;
   DrawImage(unit.image, x - dx, y - dy, 1);
   DrawImage(unit.image, x + dx, y + dy, 1);
@@ -138,7 +136,7 @@ void DrawUnitLayer() {
       if (Millisecs() > unit->hurtTime + (unit->type < 1 ? 100 : 500)) unit->hurt = -1;
     }
     WorldTint();
-    const float dy = !flat ? -6.0f : unit->type == -113 ? -2.0f : 0.0f;
+    const float dy = !flat ? -6.0f : unit->type == unitHay ? -2.0f : 0.0f;
     if (unit->image) DrawImage(unit->image, x, y + dy, unit->animFrame);
     DrawBrokenWallSides(*unit, x, y + dy);
     SetBlend(Blend::Alpha);
@@ -203,7 +201,7 @@ PlayExit DrawPanels() {
   if (panels.gameMenuOpen) GameMenu();
   if (panels.newGameConfirmOpen && ConfirmDialog("novo_jogo") == 1) return PlayExit::NewGame;
   if (panels.quitConfirmOpen && QuitDialog() == 1) return PlayExit::Quit;
-  if (flow.currentMap == 1 && pointer.mouseTileX == 16 && pointer.mouseTileY == 5)
+  if (CastleSignAt(flow.currentMap, pointer.mouseTileX, pointer.mouseTileY))
     DrawTooltip(Tr("To Vashek's castle", "Para o castelo do Vashek"), 10);
   ResetDrawState();
   return PlayExit::Stay;
@@ -221,7 +219,9 @@ void DiscardUnusedClick() {
 }  // namespace
 
 bool IsFlatKind(int type) {
-  static const int flat[] = {-99, -103, -105, -108, -109, -110, -111, -112, -113, -115, -116, -118, -119, -120, -121};
+  static const int flat[] = {unitSavePoint,  unitCoffin, unitStoneCoffin, unitLever,       unitLeverRed,
+                             unitTombstones, unitGraves, unitWell,        unitHay,         unitShelves,
+                             unitWeaponRack, unitBlocks, unitPortal,      unitLooseBlocks, unitBrickBlocks};
   return std::find(std::begin(flat), std::end(flat), type) != std::end(flat);
 }
 
@@ -261,7 +261,7 @@ PlayExit PlayFrame() {
     if (gameEnded) return PlayExit::Won;
     if (OnGrid(pointer.mouseTileX, pointer.mouseTileY) && grids.tileVisible[pointer.mouseTileX][pointer.mouseTileY] == 0)
       pointer.hoverKind = hoverNone;
-    if (flow.currentMap == 1 && pointer.mouseTileX == 16 && pointer.mouseTileY == 5) pointer.hoverKind = hoverObject;
+    if (CastleSignAt(flow.currentMap, pointer.mouseTileX, pointer.mouseTileY)) pointer.hoverKind = hoverObject;
     DrawHighlightSquare();
     if (!panels.overlayOpen) UpdateUnitPaths();
   }

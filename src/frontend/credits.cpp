@@ -1,6 +1,6 @@
 // The credits panel: the studio's name and who made the game with what.
 #include "assets/asset_bank.h"
-#include "frontend/options_controls.h"
+#include "frontend/panel_frame.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "state/game_state.h"
@@ -26,9 +26,7 @@ constexpr CreditLine creditLines[] = {
 
 void DrawCreditsPanel() {
   int left, top;
-  HelpFrameCorner(left, top);
-  SetColor(255, 255, 255);
-  DrawImage(images[imgMolduraHelp], static_cast<float>(left), static_cast<float>(top));
+  DrawHelpFrame(left, top);
   SetFont(font26);
   DrawPanelTitle("ZORVAT", left, top);
   SetFont(font20);

@@ -1,8 +1,8 @@
 // The help panel: four illustrated pages turned with the arrows.
 #include "assets/asset_bank.h"
 #include "frontend/help_text.h"
-#include "frontend/options_controls.h"
 #include "frontend/page_arrow.h"
+#include "frontend/panel_frame.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -52,9 +52,7 @@ void DrawHelpPanel() {
   if (panels.pageNumber < 1 || panels.pageNumber > helpPageCount) panels.pageNumber = 1;
   const Image* frame = images[imgMolduraHelp];
   int left, top;
-  HelpFrameCorner(left, top);
-  SetColor(255, 255, 255);
-  DrawImage(frame, static_cast<float>(left), static_cast<float>(top));
+  DrawHelpFrame(left, top);
   // The page follows the language at once.
   const HelpPage* pages = options.language == "POR" ? portugueseHelp : englishHelp;
   DrawPage(pages[panels.pageNumber - 1], left, top);

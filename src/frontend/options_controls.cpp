@@ -3,6 +3,7 @@
 #include "assets/asset_bank.h"
 #include "frontend/button.h"
 #include "frontend/menus.h"
+#include "frontend/panel_frame.h"
 #include "frontend/tooltip.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -62,20 +63,6 @@ void DrawCornerButtons() {
   LanguageFlag(imgEnglish, ox + 50, oy + 574, "ENG", "English");
 }
 }  // namespace
-
-void HelpFrameCorner(int& left, int& top) {
-  const Image* frame = images[imgMolduraHelp];
-  left = display.originX + 416 - ImageWidth(frame) / 2;
-  top = display.originY + 317 - ImageHeight(frame) / 2;
-}
-
-void DrawPanelTitle(const std::string& title, int left, int top) {
-  const int x = left + ImageWidth(images[imgMolduraHelp]) / 2 - TextWidth(title) / 2;
-  SetColor(0, 0, 0);
-  DrawText(title, static_cast<float>(x), static_cast<float>(top + 19));
-  SetColor(255, 255, 255);
-  DrawText(title, static_cast<float>(x), static_cast<float>(top + 20));
-}
 
 void DrawOptions(int frozen) {
   const float alpha = GetAlpha();

@@ -19,11 +19,6 @@ extern OptionControls optionControls;
 // buttons. While a fade-out runs (frozen) only the volume controls are drawn.
 void DrawOptions(int frozen);
 
-// The parts DrawOptions puts together, one file each.
+// The volume sliders, a file of their own; the help and credits panels
+// DrawOptions opens are declared with their frame in panel_frame.h.
 void DrawVolumeControls();
-void DrawHelpPanel();
-void DrawCreditsPanel();
-// The top-left corner of the help and credits frame, centred on the play area.
-void HelpFrameCorner(int& left, int& top);
-// A panel's caption centred near its top, in black under white.
-void DrawPanelTitle(const std::string& title, int left, int top);

@@ -14,6 +14,24 @@ constexpr int antidoteId = 57;
 constexpr int vigourPotionId = 65;
 constexpr int vashekNecklaceId = 705;
 constexpr int vashekRingId = 1208;
+constexpr int wrathElixirId = 54;  // the skeleton warriors of the first hidden passage carry one
+
+// The gems and diamonds the castle's doors, altars and quests ask for.
+constexpr int greenGemId = 68;
+constexpr int redGemId = 69;
+constexpr int blueGemId = 70;
+constexpr int yellowGemId = 72;
+constexpr int greenDiamondId = 73;
+constexpr int blueDiamondId = 74;
+constexpr int redDiamondId = 75;
+constexpr int yellowDiamondId = 76;
+
+// Door keys a rule names.
+constexpr int castleKeyId = 602;
+constexpr int lavaKeyId = 604;
+constexpr int vashekKeyId = 605;
+constexpr int volcanoKeyId = 607;
+constexpr int zedivKeyId = 610;
 
 inline bool IsHealingPotion(int id) { return id == 45 || id == 47 || id == 49; }
 inline bool IsDefenceElixir(int id) { return id >= 50 && id <= 52; }
@@ -28,7 +46,7 @@ inline bool IsKey(int id) { return id >= 600 && id <= 699; }
 inline bool IsDoorKey(int id) { return id >= 601 && id <= 610; }
 inline bool IsShield(int id) { return id >= 800 && id <= 899; }
 // Keys and Vashek's two pieces stay with the hero: merchants never buy them.
-inline bool IsUnsellable(int id) { return (id >= 600 && id <= 610) || id == 705 || id == 1208; }
+inline bool IsUnsellable(int id) { return (id >= 600 && id <= 610) || id == vashekNecklaceId || id == vashekRingId; }
 
 // The pointer frames of weapons held in both hands.
 inline bool IsTwoHandedFrame(int pointerFrame) {

@@ -38,7 +38,7 @@ bool IsPlannedWornId(int id) {
 }
 
 // Objects the story places: a random drop must never give them away.
-bool NeverDrops(int id) { return IsQuestObject(id) || IsDoorKey(id) || id == 705 || id == 1208; }
+bool NeverDrops(int id) { return IsQuestObject(id) || IsDoorKey(id) || id == vashekNecklaceId || id == vashekRingId; }
 
 std::string Id(const tItem& item) { return "id " + std::to_string(item.id); }
 
@@ -125,7 +125,7 @@ void CheckIndexTables(const std::vector<tItem>& items, std::vector<TableProblem>
   int wares = 0, potions = 0;
   for (const tItem& item : items) {
     const IndexTable table = IndexTableFor(item);
-    if (table == IndexTable::wares && wares++ < itemIndexASize && (item.id == 705 || item.id == 1208))
+    if (table == IndexTable::wares && wares++ < itemIndexASize && (item.id == vashekNecklaceId || item.id == vashekRingId))
       out.push_back({item.number, Id(item) + " would be stocked by merchants: move it after the " +
                                       std::to_string(itemIndexASize) + "th ware"});
     if (table == IndexTable::potions) potions++;

@@ -120,7 +120,7 @@ void MerchantScreen() {
   DrawGoldLine();
   if (!BottomButtons(dialogOpen)) return;
   if (panels.merchantDialogOpen == 0) MerchantTooltips();
-  if (panels.merchantDialogOpen == 1) TradeDialog();
+  if (panels.merchantDialogOpen == 1 && TradeDialog()) CloseTradeDialog();
   SetColor(255, 255, 255);
   FlushMouse();
 }

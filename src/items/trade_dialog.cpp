@@ -7,7 +7,6 @@
 #include "frontend/button.h"
 #include "items/inventory_slots.h"
 #include "items/item_lookup.h"
-#include "items/merchant_screen.h"
 #include "items/merchant_trade.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -136,7 +135,7 @@ void OpenTradeDialog(const tInventario& stack, int unitPrice, int& mode) {
   panels.merchantDialogOpen = 1;
 }
 
-void TradeDialog() {
+bool TradeDialog() {
   TradeScreen& t = panels.trade;
   DrawFrameAndIcon();
   ChooseQuantity();
@@ -145,9 +144,9 @@ void TradeDialog() {
   SetFont(font18);
   const bool confirmed = ConfirmButton(display.originX + 266, y) == 1;
   const bool cancelled = SmallButton(display.originX + 424, y, Tr("Cancel", "Cancela"), t.cancelHeld) == 1;
-  if (!confirmed && !cancelled) return;
+  if (!confirmed && !cancelled) return false;
   if (confirmed) Trade();
-  CloseTradeDialog();
   FlushKeys();
   FlushMouse();
+  return true;
 }

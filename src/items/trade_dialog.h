@@ -8,5 +8,6 @@ struct tInventario;
 // Buy or Sell button's flag, which stays set while the dialog is open.
 void OpenTradeDialog(const tInventario& stack, int unitPrice, int& mode);
 
-// One frame of the open dialog.
-void TradeDialog();
+// One frame of the open dialog. True once it is done with (Confirm, after
+// the trade, or Cancel): the merchant screen then closes it.
+bool TradeDialog();

@@ -10,6 +10,7 @@
 #include "story/quests.h"
 #include "units/effects.h"
 #include "world/door.h"
+#include "world/map_rules.h"
 
 static nlohmann::json PlayerJson(const Tunit* hero) {
   if (!hero) return nullptr;
@@ -125,9 +126,10 @@ static nlohmann::json OpenedDoorsJson() {
 
 // Vashek, while the hero is in his room.
 static nlohmann::json VashekJson() {
-  if (flow.currentMap != 130) return nullptr;
+  if (flow.currentMap != vashekMap) return nullptr;
   for (const auto& unit : world.unitList.items)
-    if (unit && unit->mapNumber == 130 && unit->kind == -24) return {{"energy", unit->energy}, {"speed", unit->speed}};
+    if (unit && unit->mapNumber == vashekMap && unit->kind == kindVashek)
+      return {{"energy", unit->energy}, {"speed", unit->speed}};
   return nullptr;
 }
 

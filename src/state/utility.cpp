@@ -4,6 +4,7 @@
 
 #include "platform/draw.h"
 #include "state/game_state.h"
+#include "world/map_rules.h"
 
 std::string SplitField(const std::string& text, const std::string& delimiter, int first, int last) {
   if (last == 0) last = first;
@@ -35,12 +36,7 @@ void WorldTintColour(int& r, int& g, int& b) {
   if (panels.overlayOpen == 1) {
     level = 100;
   } else {
-    const int map = flow.currentMap;
-    level = 130;
-    if (map < 4 || (map >= 9 && map <= 12)) level = 255;  // the outdoor maps
-    if (map > 71) level = 100;
-    if (map > 102) level = 85;
-    if (map == 130) level = 60;
+    level = RoomLightLevel(flow.currentMap);
   }
   const Tunit* hero = progress.player.get();
   if (hero && hero->levelUpState == levelUpChoosing) level = 255;

@@ -8,7 +8,6 @@
 #include "platform/input.h"
 #include "state/game_state.h"
 #include "state/utility.h"
-#include "story/quests.h"
 #include "world/door.h"
 
 namespace {
@@ -66,7 +65,7 @@ void Place(Tmessage& m, const Tunit* unit, const Tdoor* door) {
       m.y -= 40;
       Colour(m, 0, 255, 0);
       m.drift = 0;
-    } else if (unit && unit->kind == -24) {
+    } else if (unit && unit->kind == kindVashek) {
       m.y -= (m.text == "WHO ARE YOU?" || m.text == "QUEM É VOCÊ?") ? 65.0f : 45.0f;
       Colour(m, 100, 100, 100);
       KeepInWindow(m, w, 15);
@@ -104,7 +103,7 @@ void Place(Tmessage& m, const Tunit* unit, const Tdoor* door) {
 
 void WakeVashek() {
   for (const auto& unit : world.unitList.items)
-    if (unit && unit->kind == -24) {
+    if (unit && unit->kind == kindVashek) {
       unit->speed = 1.0f;
       return;
     }
@@ -120,8 +119,6 @@ void AddMessage(const Tunit* unit, const std::string& text, const std::string& k
   Place(*message, unit, door);
   SetFont(previous);
   world.messageList.Add(message);
-  if (kind == "trancado")
-    AddQuest("Get an iron key to open locked chests.", "Encontre uma chave de ferro para abrir os baús.", 600);
 }
 
 void UpdateMessages() {

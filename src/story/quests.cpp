@@ -5,6 +5,7 @@
 #include "assets/asset_bank.h"
 #include "frontend/page_arrow.h"
 #include "items/bag.h"
+#include "items/item_ids.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "state/game_state.h"
@@ -14,7 +15,7 @@
 void AddQuest(const std::string& english, const std::string& portuguese, int need1, int need2, int need3, int need4,
               int need5) {
   std::string eng = english, por = portuguese;
-  if (need1 != 705) {
+  if (need1 != vashekNecklaceId) {
     eng += " (Floor " + std::to_string(flow.miniMapFloor) + ")";
     por += " (Andar " + std::to_string(flow.miniMapFloor) + ")";
   }
@@ -47,16 +48,22 @@ void AddQuest(const std::string& english, const std::string& portuguese, int nee
 namespace {
 bool DeedDone(int code) {
   switch (code) {
-    case -47: return flags.mechanismFlag47 == 1;
-    case -89: return flags.mechanismFlag89 == 1;
-    case -104: return flags.mechanismFlag111 == 1;
-    case -98: return BagCount(76) >= 2;
-    case -112: return BagCount(73) >= 7;
+    case deedMechanismOf47: return flags.mechanismFlag47 == 1;
+    case deedMechanismOf89: return flags.mechanismFlag89 == 1;
+    case deedMechanismOf111: return flags.mechanismFlag111 == 1;
+    case deedTwoYellowDiamonds: return BagCount(yellowDiamondId) >= 2;
+    case deedSevenGreenDiamonds: return BagCount(greenDiamondId) >= 7;
     default: return false;
   }
 }
 
-bool IsDeed(int code) { return code == -47 || code == -89 || code == -104 || code == -98 || code == -112; }
+bool IsMechanismDeed(int code) {
+  return code == deedMechanismOf47 || code == deedMechanismOf89 || code == deedMechanismOf111;
+}
+
+bool IsDeed(int code) {
+  return IsMechanismDeed(code) || code == deedTwoYellowDiamonds || code == deedSevenGreenDiamonds;
+}
 
 // Slots holding a needed item, each counted once per need it matches. The
 // worn slots count too: Vashek's necklace and ring are worn as soon as they
@@ -80,8 +87,7 @@ void CheckQuests() {
     if (IsDeed(quest->need1)) {
       if (DeedDone(quest->need1)) {
         quest->done = 1;
-        const bool mechanism = quest->need1 == -47 || quest->need1 == -89 || quest->need1 == -104;
-        if (mechanism && quest->doneNoticed == 0) quest->doneNoticed = 1;
+        if (IsMechanismDeed(quest->need1) && quest->doneNoticed == 0) quest->doneNoticed = 1;
       }
     } else if (MatchingSlots(*quest) == quest->needCount) {
       quest->done = 1;
@@ -89,6 +95,11 @@ void CheckQuests() {
     }
     if (quest->seenCount < 1) quest->seenCount++;
   });
+}
+
+void AskForTheIronKey(const Tunit& chest) {
+  AddMessage(&chest, Tr("locked", "trancado"), "trancado");
+  AddQuest("Get an iron key to open locked chests.", "Encontre uma chave de ferro para abrir os baús.", ironKeyId);
 }
 
 void QuestPanel() {

@@ -24,6 +24,7 @@
 #include "units/projectiles.h"
 #include "world/door.h"
 #include "world/doors.h"
+#include "world/map_rules.h"
 #include "world/occupancy.h"
 
 namespace {
@@ -38,7 +39,7 @@ void Animate(Tunit& u, int now) {
       u.animFrame = u.animFrame >= 5 ? 0 : u.animFrame + 1;
       u.frameTime = static_cast<float>(now);
     }
-  } else if (u.type == -119) {  // the portal swirls from its first frame
+  } else if (u.type == unitPortal) {  // the portal swirls from its first frame
     const int wait = u.animFrame <= u.baseFrame ? 1000 : 100;
     if (static_cast<float>(now) > u.frameTime + static_cast<float>(wait)) {
       u.animFrame++;
@@ -75,12 +76,12 @@ const Sound* SwingSound() {
 }
 
 void ProvokeWitch(Tunit& witch) {
-  if (flow.currentMap != 34 || witch.kind != -29 || witch.state != unitNormal) return;
+  if (!WitchWaitsHere(flow.currentMap) || witch.kind != kindWitch || witch.state != unitNormal) return;
   AddMessage(&witch, Tr("HOW DARE YOU ATTACK ME?", "VOCÊ OUSA ME ATACAR?"), "bruxa");
   AddMessage(&witch, "AH AH AH AH", "bruxa");
   witch.state = unitProvoked;
   witch.speed = 1;
-  PlaySound(sounds.sndEffects[12 + Rand(0, 2)], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[sndWitchLaughs + Rand(0, 2)], options.soundVolume, "som");
 }
 
 
@@ -95,9 +96,9 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
   const int a = Rand(1, 6) * (hero.attack + hero.attackBuff) + bonus;
   const int d = Rand(1, 6) * monster->defence;
   int damage = a > d ? Rand(1, bonus + hero.attack + hero.attackBuff) : 0;
-  if (monster->kind == -24) damage = (a > d && WearsVashekBane() && monster->speed != 0) ? Rand(1, bonus) : 0;
+  if (monster->kind == kindVashek) damage = (a > d && WearsVashekBane() && monster->speed != 0) ? Rand(1, bonus) : 0;
   if (damage < 1) {
-    PlaySound(sounds.sndEffects[8], options.soundVolume, "som");
+    PlaySound(sounds.sndEffects[sndMiss], options.soundVolume, "som");
     AddMessage(monster.get(), Tr("miss", "erro"), "hit");
     monster->hurt = -1;
     return;
@@ -105,7 +106,7 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
   SpawnParticles(monster->tileCentreX, monster->tileCentreY, damage * 4, monster.get(), "");
   AddMessage(monster.get(), std::to_string(-damage), "hit");
   monster->energy -= damage;
-  PlaySound(sounds.sndEffects[4], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[sndBlow], options.soundVolume, "som");
   if (monster->energy >= 1) {
     monster->hurt = 1;
     monster->hurtTime = now;
@@ -116,23 +117,24 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
 
 void MapEventsOnDeath(const Tunit& monster) {
   const int map = flow.currentMap;
-  if (map != 26 && map != 39 && map != 50 && map != 80 && map != 129 && map != 130) return;
+  const bool counted = AmbushShutsTheDoors(map) || MapHasKillAllCounter(map) || MapCountsCryptSleepers(map) || map == vashekMap;
+  if (!counted) return;
   // The crypt's counter is of its coffins and vampires alone.
-  if (map == 80 && monster.kind != kindVampire) return;
+  if (MapCountsCryptSleepers(map) && monster.kind != kindVampire) return;
   if (--flow.monstersLeft >= 1) return;
   auto fadeIn = [&](int type) {
     for (const auto& unit : world.unitList.items)
       if (unit && unit->mapNumber == map && unit->type == type) {
         unit->alpha = 0.05f;
-        if (type == -109) return;  // only the first device
+        if (type == unitLeverRed) return;  // only the first device
       }
   };
-  if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 0; });
-  if (map == 39) fadeIn(-104);
-  if (map == 80) fadeIn(-109);
-  if (map == 130 && monster.kind == -24) {
-    PlaySound(sounds.music[9], options.musicVolume, "musica");
-    fadeIn(-104);
+  if (AmbushShutsTheDoors(map)) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 0; });
+  if (map == 39) fadeIn(unitChest);
+  if (MapCountsCryptSleepers(map)) fadeIn(unitLeverRed);
+  if (map == vashekMap && monster.kind == kindVashek) {
+    PlaySound(sounds.music[musicVictory], options.musicVolume, "musica");
+    fadeIn(unitChest);
   }
 }
 
@@ -141,7 +143,7 @@ void DropLoot(Tunit& monster) {
     DropMonsterLoot(monster);
     return;
   }
-  if (monster.kind == -33 && flow.currentMap >= 121 && flow.currentMap <= 128)
+  if (monster.kind == kindGoblin2 && GoblinsCryForTheRing(flow.currentMap))
     AddMessage(&monster, Tr("MY PRECIOUS!!", "MEU PRECIOSO!!"), "xp");
   DropItem(monster.tileCentreX, monster.tileCentreY, monster.carriedItem->number, 1);
   monster.carriedItem.reset();
@@ -160,10 +162,10 @@ void MonsterDies(const std::shared_ptr<Tunit>& monster) {
   AddDeathFx(monster->tileCentreX + static_cast<float>(display.originX),
              monster->tileCentreY + static_cast<float>(display.originY));
   AddRemains(monster->tileCentreX, monster->tileCentreY, *monster);
-  if (monster->kind == -24) flow.gameWon = 1;  // Vashek leaves no loot
+  if (monster->kind == kindVashek) flow.gameWon = 1;  // Vashek leaves no loot
   else DropLoot(*monster);
   PlaceInOccupancy(monster, true);
-  if (flow.currentMap == 34 && monster->kind == -29) OpenDoor(nullptr);
+  if (WitchKeepsTheRoomDark(flow.currentMap) && monster->kind == kindWitch) OpenDoor(nullptr);
   world.unitList.Remove(monster.get());
 }
 
@@ -183,7 +185,7 @@ void MeleeBlow(Tunit& u, int now) {
   u.nextAttackTime = now + Rand(900, 1200);
   const int damage = MonsterBlowDamage(u.attack);
   if (damage < 1) {
-    PlaySound(sounds.sndEffects[8], options.soundVolume, "som");
+    PlaySound(sounds.sndEffects[sndMiss], options.soundVolume, "som");
     progress.player->hurt = -1;
     return;
   }
@@ -191,10 +193,10 @@ void MeleeBlow(Tunit& u, int now) {
 }
 
 const Sound* ShotSound(int kind) {
-  if (kind == -19 || kind == -34) return sounds.sndAttack[4];  // bowstring
-  if (kind == -23) return sounds.sndAttack[18];
-  if (kind == -20 || kind == -31) return sounds.sndAttack[19];
-  if (kind == -17 || kind == -24) return sounds.sndAttack[20];
+  if (kind == kindGoblinArcher || kind == kindSkeletonArcher) return sounds.sndAttack[4];  // bowstring
+  if (kind == kindGreenBlob) return sounds.sndAttack[18];
+  if (kind == kindDemon || kind == kindDemon2) return sounds.sndAttack[19];
+  if (kind == kindBeholder || kind == kindVashek) return sounds.sndAttack[20];
   return nullptr;
 }
 
@@ -204,7 +206,7 @@ void RangedShot(const std::shared_ptr<Tunit>& unit, int now) {
   PlaySound(ShotSound(u.kind), options.soundVolume, "som");
   u.nextAttackTime = now + Rand(1400, 1800);
   // Shots land near the hero's hand, the goblin archer's more widely.
-  const bool wild = u.kind == -19;
+  const bool wild = u.kind == kindGoblinArcher;
   const int dx = wild ? Rand(-5, 5) : Rand(-2, 1);
   const int dy = wild ? Rand(-5, 5) : Rand(-2, 1);
   Shoot(ScreenX(u), ScreenY(u), ScreenX(u) + static_cast<float>(dx * tileSize),
@@ -221,7 +223,7 @@ void VashekTurn(Tunit& vashek, int now) {
       if (grids.blockGrid[column][row] != 0) continue;
       const Image* bat = images[imgMorcego2];
       const int x = column * tileSize + ImageWidth(bat) / 2, y = row * tileSize + ImageHeight(bat) / 2;
-      CreateUnit(0, 3, bat, x, y, 1, unitMelee, 0, -32);
+      CreateUnit(0, 3, bat, x, y, 1, unitMelee, 0, kindBat2);
       AddPuff(static_cast<float>(x), static_cast<float>(y), 1);
     }
   }
@@ -242,9 +244,9 @@ void MonsterTurn(const std::shared_ptr<Tunit>& unit, int now) {
   const Tunit& hero = *progress.player;
   if (hero.state == unitDead || flow.mapChangePending || u.alpha != 1.0f || hero.energy <= 0) return;
   if (Rand(1, 100) >= 81) return;
-  if (u.kind == -24 && u.speed > 0) VashekTurn(u, now);
-  const bool waitingWitch = flow.currentMap == 34 && u.kind == -29 && u.state == unitNormal;
-  if (waitingWitch || (u.kind == -24 && u.speed == 0)) return;  // Vashek still speaking
+  if (u.kind == kindVashek && u.speed > 0) VashekTurn(u, now);
+  const bool waitingWitch = WitchWaitsHere(flow.currentMap) && u.kind == kindWitch && u.state == unitNormal;
+  if (waitingWitch || (u.kind == kindVashek && u.speed == 0)) return;  // Vashek still speaking
   if (u.type == unitMelee) MeleeBlow(u, now);
   else if (u.type == unitRanged) RangedShot(unit, now);
 }
@@ -283,7 +285,7 @@ void PlayerDeath() {
   panels.inventoryOpen = panels.merchantOpen = panels.miniMapOpen = 0;
   panels.helpOpen = panels.creditsOpen = panels.questsOpen = 0;
   progress.player->state = unitDead;
-  PlaySound(sounds.music[3], options.musicVolume, "musica");
+  PlaySound(sounds.music[musicHeroDies], options.musicVolume, "musica");
 }
 
 bool UpdateUnit(const std::shared_ptr<Tunit>& unit) {

@@ -7,10 +7,9 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "units/monster_table.h"
+#include "world/map_rules.h"
 #include "world/occupancy.h"
 
-// Vashek's room: its chest holds his reward and is never locked.
-constexpr int vashekMap = 130;
 
 static void SetPlayerStatistics(Tunit& unit) {
   unit.gold = 0;
@@ -41,19 +40,14 @@ static int FirstAttackTime(int type, int now) {
   return (type == unitMelee || type == unitRanged) ? now + Rand(1500, 2000) : now;
 }
 
+// Vashek's chest holds his reward: it is never locked.
 static int DrawChestLock(int type) {
   if (type != unitChest || flow.currentMap == vashekMap) return 0;
   return Rand(1, 100) < 11 ? 1 : 0;
 }
 
-// Chests that a room's script reveals (the lever code of map 23, the last
-// monster of map 39, Vashek's death) and the portal of map 38 start hidden.
-static float StartAlpha(int type) {
-  const int map = flow.currentMap;
-  if (type == unitChest && (map == 23 || map == 39 || map == vashekMap)) return 0.0f;
-  if (type == unitPortal && map == 38) return 0.0f;
-  return 1.0f;
-}
+// What a room's script reveals starts hidden.
+static float StartAlpha(int type) { return HiddenUntilRevealed(type, flow.currentMap) ? 0.0f : 1.0f; }
 
 std::shared_ptr<Tunit> CreateUnit(int objectId, int moveMode, const Image* image, int x, int y, int speed, int type,
                                   int frame, int kind) {

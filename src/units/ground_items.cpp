@@ -22,6 +22,7 @@
 #include "units/loot.h"
 #include "world/door.h"
 #include "units/unit.h"
+#include "world/map_rules.h"
 
 namespace {
 constexpr int pickupPause = 500;
@@ -34,20 +35,21 @@ bool HeroAlive() { return progress.player && progress.player->state != unitDead;
 // Taking the Castle key from the crypt, or the Lava key, wakes the room.
 void Ambush(int itemId) {
   const int map = flow.currentMap;
-  if (!((itemId == 602 && map == 7) || (itemId == 604 && map == 26))) return;
-  if (map == 26) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 1; });
-  for (int i = map == 7 ? Rand(3, 5) : Rand(4, 6); i > 0; i--) {
+  if (!TakingItemWakesTheRoom(itemId, map)) return;
+  if (AmbushShutsTheDoors(map)) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 1; });
+  const bool cryptDead = AmbushRaisesTheCryptDead(map);
+  for (int i = cryptDead ? Rand(3, 5) : Rand(4, 6); i > 0; i--) {
     const int column = Rand(0, 16), row = Rand(0, 11);
     if (grids.blockGrid[column][row] != 0) continue;
     ImageId image = imgMorcego;
-    int kind = -1, speed = 1;
-    if (map == 7) {
-      kind = -Rand(6, 8);
-      image = kind == -6 ? imgMorcego : kind == -7 ? imgZumbi1 : imgZumbi2;
-      speed = kind == -6 ? 2 : 1;
+    int kind = kindGoblin, speed = 1;
+    if (cryptDead) {
+      kind = -Rand(-kindBat, -kindZombie2);  // a bat or either zombie
+      image = kind == kindBat ? imgMorcego : kind == kindZombie ? imgZumbi1 : imgZumbi2;
+      speed = kind == kindBat ? 2 : 1;
     } else {
       const int r = Rand(1, 12);
-      kind = r < 5 ? -1 : r < 9 ? -10 : -21;
+      kind = r < 5 ? kindGoblin : r < 9 ? kindMummy : kindSwampMonster;
       image = r < 5 ? imgGoblin : r < 9 ? imgMumia : imgMonstroPantano;
     }
     const Image* picture = images[image];
@@ -66,7 +68,7 @@ void Ambush(int itemId) {
 // True when the item went into the inventory.
 bool PickUp(const std::shared_ptr<TgroundItem>& ground) {
   pointer.pickupGuardTime = 0;
-  PlaySound(sounds.sndEffects[7], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[sndPickUp], options.soundVolume, "som");
   const auto before = progress.player->inventory;
   const int slot = StoreItem(ground->item, ground->quantity);
   if (slot == noSlot) return false;  // a full bag leaves it lying

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/sounds.h"
+#include "items/item_ids.h"
 #include "items/item_lookup.h"
 #include "platform/clock.h"
 #include "state/game_state.h"
@@ -13,7 +14,7 @@
 #include "units/unit.h"
 
 namespace {
-bool IsHealingPotion(const tItem& item) { return item.id == 45 || item.id == 47 || item.id == 49; }
+bool IsHealingPotion(const tItem& item) { return ::IsHealingPotion(item.id); }
 
 // Potions the hero could drink soon: in the quick bar and the bag, and lying
 // here on the ground.

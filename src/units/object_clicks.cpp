@@ -5,6 +5,7 @@
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
 #include "items/bag.h"
+#include "items/item_ids.h"
 #include "items/merchant_screen.h"
 #include "platform/clock.h"
 #include "platform/image.h"
@@ -20,6 +21,7 @@
 #include "units/loot.h"
 #include "world/door.h"
 #include "world/doors.h"
+#include "world/map_rules.h"
 #include "world/occupancy.h"
 
 PortalEnd PortalDestination(int map, int sub, bool lit) {
@@ -47,16 +49,20 @@ void Heard(const std::string& english, const std::string& portuguese) {
 int Column(const Tunit& u) { return static_cast<int>(std::floor(u.tileCentreX / tileSize)); }
 int Row(const Tunit& u) { return static_cast<int>(std::floor(u.tileCentreY / tileSize)); }
 
-bool IsBlock(int type) { return type == -118 || type == -120 || type == -121; }
-// Walls that open a passage once broken (the second kind only on map 67).
-bool PassageBlock(int type) { return type == -118 || type == -121 || (type == -120 && flow.currentMap == 67); }
+bool IsBlock(int type) { return type == unitBlocks || type == unitLooseBlocks || type == unitBrickBlocks; }
+// Walls that open a passage once broken (loose blocks only where they lead on).
+bool PassageBlock(int type) {
+  return type == unitBlocks || type == unitBrickBlocks ||
+         (type == unitLooseBlocks && LooseBlocksOpenAPassage(flow.currentMap));
+}
 
 struct LootPoint {
   float x, y;
 };
 
 LootPoint LootPointOf(const Tunit& u) {
-  std::string tile = flow.currentMap == 130 && u.type == -103 ? "14|7" : FreeNeighbour(Column(u), Row(u));
+  const bool vashekRises = flow.currentMap == vashekMap && u.type == unitCoffin;
+  std::string tile = vashekRises ? "14|7" : FreeNeighbour(Column(u), Row(u));
   if (tile.empty()) tile = std::to_string(Column(u)) + "|" + std::to_string(Row(u));  // stays on its own tile
   return {static_cast<float>(ToInt(SplitField(tile, "|", 1)) * tileSize + 24),
           static_cast<float>(ToInt(SplitField(tile, "|", 2)) * tileSize + 24)};
@@ -74,7 +80,7 @@ void ItemOrLoot(Tunit& u, LootPoint at, int r = 0) {
     DropItem(at.x, at.y, u.carriedItem->number, 1);
     u.carriedItem.reset();
   } else {
-    ContainerLoot(at, u.type == -116, r);
+    ContainerLoot(at, u.type == unitWeaponRack, r);
   }
 }
 
@@ -90,7 +96,7 @@ void Levers(Tunit& device) {
     if (input == code) {
       if (map == 23) {
         for (const auto& u : world.unitList.items)
-          if (u && u->mapNumber == 23 && u->type == -104) u->alpha = 0.05f;
+          if (u && u->mapNumber == 23 && u->type == unitChest) u->alpha = 0.05f;
       } else {
         flags.mechanismFlag47 = 1;
         DistantDoor();
@@ -101,7 +107,7 @@ void Levers(Tunit& device) {
       input.clear();
       if (map == 50) flags.mechanismFlag47 = 0;
       for (const auto& u : world.unitList.items)  // every lever flips back
-        if (u && u->mapNumber == map && (u->type == -108 || u->type == -109)) {
+        if (u && u->mapNumber == map && (u->type == unitLever || u->type == unitLeverRed)) {
           u->animFrame -= 1;
           u->used = 0;
         }
@@ -125,32 +131,32 @@ void Levers(Tunit& device) {
 }
 
 void GemLocks(const std::shared_ptr<Tunit>& object) {
-  if (flow.currentMap == 30) {
+  if (LeversWorkTheDoors(flow.currentMap)) {
     world.doorList.Walk([&](const std::shared_ptr<Tdoor>& door) {
       if (door->linkedUnit.lock() != object) return;
-      if (BagHolds(74)) {
+      if (BagHolds(blueDiamondId)) {
         object->used = 1;
         object->animFrame = 3;
-        door->frame = 3;
+        door->frame = ironDoorOpenFrame;
         door->linkedUnit.reset();
-        TakeFromBag(74, 1);
+        TakeFromBag(blueDiamondId, 1);
         Heard("You heard a door open!", "Você ouve uma porta abrir!");
         DistantDoor();
       } else {
-        AddQuest("Find a blue diamond", "Encontre um diamante azul", 74);
+        AddQuest("Find a blue diamond", "Encontre um diamante azul", blueDiamondId);
         AddMessage(object.get(), Tr("You must find a blue diamond.", "Você deve achar um diamante azul."), "hit1");
       }
     });
-  } else if (flow.currentMap == 89) {
-    if (BagHolds(72)) {
+  } else if (YellowGemWorksTheMechanism(flow.currentMap)) {
+    if (BagHolds(yellowGemId)) {
       object->used = 1;
       object->animFrame = 3;
       flags.mechanismFlag89 = 1;
-      TakeFromBag(72, 1);
+      TakeFromBag(yellowGemId, 1);
       Heard("You heard a door open!", "Você ouve uma porta abrir!");
       DistantDoor();
     } else {
-      AddQuest("Find a yellow gem", "Encontre uma gema amarela", 72);
+      AddQuest("Find a yellow gem", "Encontre uma gema amarela", yellowGemId);
       AddMessage(object.get(), Tr("You must find a yellow gem.", "Você deve achar uma gema amarela."), "hit1");
     }
   }
@@ -171,7 +177,7 @@ void Blocks(Tunit& block) {
   Effect(stoneBreaks);
   if (block.animFrame == 3) {
     Effect(stonesRoll);
-    if (block.type == -120) OpenDoor(nullptr);
+    if (block.type == unitLooseBlocks) OpenDoor(nullptr);
   }
   AddPuff(block.tileCentreX, block.tileCentreY, -1);
 }
@@ -196,11 +202,11 @@ void OpenMerchant(const std::shared_ptr<Tunit>& merchant) {
 
 bool CanOpen(const Tunit& u) {
   switch (u.type) {
-    case -105: return u.animFrame == 0 || u.animFrame == 3;
-    case -110: return u.animFrame < 5;
-    case -111: return u.animFrame < 2;
-    case -113: case -114: case -116: return u.animFrame == 0 || u.animFrame == 2;
-    case -119: return true;
+    case unitStoneCoffin: return u.animFrame == 0 || u.animFrame == 3;
+    case unitTombstones: return u.animFrame < 5;
+    case unitGraves: return u.animFrame < 2;
+    case unitHay: case unitBuckets: case unitWeaponRack: return u.animFrame == 0 || u.animFrame == 2;
+    case unitPortal: return true;
     default: return u.animFrame == 0;
   }
 }
@@ -208,21 +214,21 @@ bool CanOpen(const Tunit& u) {
 int OpenedFrame(const Tunit& u) {
   const int map = flow.currentMap;
   switch (u.type) {
-    case -110: return 5;
-    case -111: return 2;
-    case -112: return 1;
-    case -113: case -114: case -116: return u.animFrame + 1;
-    case -115: return Rand(1, 2);
-    case -106: case -107: return 1;
-    case -105: return u.animFrame == 3 ? 4 : 1;
-    case -104: {
+    case unitTombstones: return 5;
+    case unitGraves: return 2;
+    case unitWell: return 1;
+    case unitHay: case unitBuckets: case unitWeaponRack: return u.animFrame + 1;
+    case unitShelves: return Rand(1, 2);
+    case unitBarrel: case unitCrate: return 1;
+    case unitStoneCoffin: return u.animFrame == 3 ? 4 : 1;
+    case unitChest: {
       int frame = Rand(1, 3);
       if (u.carriedItem) frame = 3;
       if (!u.carriedItem && (map == 23 || map == 63 || map == 85 || map == 233)) frame = 1;
-      if (map == 130) frame = 1;
+      if (map == vashekMap) frame = 1;
       return frame;
     }
-    case -103: {
+    case unitCoffin: {
       int frame = Rand(1, 2);
       if (u.carriedItem) frame = 1;
       if (map == 71 || map == 80 || map == 107 || map > 119) frame = 2;
@@ -275,81 +281,83 @@ void RisingUndead(LootPoint at) {
   const int map = flow.currentMap, r = Rand(1, 20);
   AddPuff(at.x, at.y, 1);
   std::shared_ptr<Tunit> last;
-  if (map == 130) {
-    last = CreateUnit(flow.unitIdSeq, 3, images[imgVashek], static_cast<int>(at.x), static_cast<int>(at.y), 0, unitMelee,
-                      0, -24);
-    PlaySound(sounds.music[8], options.musicVolume, "musica");
+  if (map == vashekMap) {
+    last = CreateUnit(flow.unitIdSeq, 3, images[imgVashek], static_cast<int>(at.x), static_cast<int>(at.y), 0,
+                      unitMelee, 0, kindVashek);
+    PlaySound(sounds.music[musicVashek], options.musicVolume, "musica");
     flow.vashekSummonTime = Millisecs();
     flow.vashekDashTime = flow.vashekSummonTime + 15000;
     AddMessage(last.get(), Tr("WHO ARE YOU?", "QUEM É VOCÊ?"), "xp");
     AddMessage(last.get(), Tr("WHAT ARE YOU DOING IN MY DOMAINS?", "O QUE ESTÁ FAZENDO NOS MEUS DOMÍNIOS?"), "xp");
   } else if (map == 80 || map == 107 || (map >= 120 && map <= 129 && map != 126)) {
-    last = Rise(imgVampiro, at, 1, -2);
+    last = Rise(imgVampiro, at, 1, kindVampire);
     if (map >= 120) {
       for (const auto& coffin : std::vector<std::shared_ptr<Tunit>>(world.unitList.items)) {
-        if (!coffin || coffin->mapNumber != map || coffin->type != -103 || coffin->animFrame != 0) continue;
+        if (!coffin || coffin->mapNumber != map || coffin->type != unitCoffin || coffin->animFrame != 0) continue;
         coffin->animFrame = 2;
         coffin->used = 1;
-        last = Rise(imgVampiro, LootPointOf(*coffin), 1, -2);
+        last = Rise(imgVampiro, LootPointOf(*coffin), 1, kindVampire);
       }
     }
   } else if (map > 60) {
-    last = r > 10 ? Rise(imgMumia2, at, 1, -35) : Rise(imgEsqueletoGuerreiro, at, 2, -28);
+    last = r > 10 ? Rise(imgMumia2, at, 1, kindMummy2) : Rise(imgEsqueletoGuerreiro, at, 2, kindSkeletonWarrior);
   } else {
-    last = r > 10 ? Rise(imgMumia, at, 1, -10) : Rise(imgEsqueleto, at, 2, -27);
+    last = r > 10 ? Rise(imgMumia, at, 1, kindMummy) : Rise(imgEsqueleto, at, 2, kindSkeleton);
   }
   if (last) last->chaseTarget = progress.player;
 }
 
 void OpenContainer(Tunit& u) {
-  if (u.type == -104 && u.locked == 1) {
-    if (!BagHolds(600)) {
+  if (u.type == unitChest && u.locked == 1) {
+    if (!BagHolds(ironKeyId)) {
       Effect(lockedSound);
-      AddMessage(&u, Tr("locked", "trancado"), "trancado");
+      AskForTheIronKey(u);
       return;
     }
     u.locked = 0;  // the iron key stays in the bag
   }
   Effect(chestOpens);
-  if (u.type != -119) u.used = 1;
-  const bool secondCoffinWakes = u.type == -105 && u.animFrame == 3;
+  if (u.type != unitPortal) u.used = 1;
+  const bool secondCoffinWakes = u.type == unitStoneCoffin && u.animFrame == 3;
   u.animFrame = OpenedFrame(u);
   const LootPoint at = LootPointOf(u);
-  if (u.type == -119) {
+  if (u.type == unitPortal) {
     Portal(u);
     return;
   }
-  if (u.type == -115 || secondCoffinWakes) {
+  if (u.type == unitShelves || secondCoffinWakes) {
     ItemOrLoot(u, at);
     return;
   }
   const int frame = u.animFrame;
   if (frame == 1 || u.carriedItem) {
-    if (u.type == -104) {
+    if (u.type == unitChest) {
       if (u.carriedItem) {
         ItemOrLoot(u, at);
       } else {
         pointer.pickupGuardTime = Millisecs();
         for (int i = CoinsInChest(); i > 0; i--) DropCoin(at.x, at.y - static_cast<float>(Rand(0, 2)));
       }
-    } else if (u.type != -112) {
+    } else if (u.type != unitWell) {
       ItemOrLoot(u, at);
     }
   } else if (frame == 2) {
-    if (u.type == -104) TrappedChest(u);
-    else if (u.type == -103) RisingUndead(at);
-    else if (u.type == -111) ContainerLoot(at, false);
+    if (u.type == unitChest) TrappedChest(u);
+    else if (u.type == unitCoffin) RisingUndead(at);
+    else if (u.type == unitGraves) ContainerLoot(at, false);
   } else if (frame == 3) {
     const int r = Rand(1, 20);
-    if (u.type == -104) {
+    if (u.type == unitChest) {
       if (r == 3 || r == 6 || r == 10 || r == 12 || r == 15) DropItem(at.x, at.y, -1, 1);
     } else {
       ItemOrLoot(u, at, r);
     }
-  } else if (frame == 5 && u.type == -110 && flow.currentMap == 38) {
+  } else if (frame == 5 && u.type == unitTombstones && TombstoneRevealsThePortal(flow.currentMap)) {
+    const int map = flow.currentMap;
     for (const auto& portal : world.unitList.items)
-      if (portal && portal->mapNumber == 38 && portal->type == -119) portal->alpha = 0.05f;
-  } else if (u.type == -110 || u.type == -111 || u.type == -113 || u.type == -114 || u.type == -116) {
+      if (portal && portal->mapNumber == map && portal->type == unitPortal) portal->alpha = 0.05f;
+  } else if (u.type == unitTombstones || u.type == unitGraves || u.type == unitHay || u.type == unitBuckets ||
+             u.type == unitWeaponRack) {
     ItemOrLoot(u, at);
   }
 }
@@ -369,23 +377,23 @@ void ObjectHover(const Tunit& u) {
   const int f = u.animFrame;
   bool usable = false;
   switch (u.type) {
-    case -102: usable = false; break;  // a vase is broken by blows: the weapon stays
-    case -118: case -121: usable = f == 3; break;
-    case -120: usable = f == 3 && flow.currentMap == 67; break;
-    case -105: usable = f == 0 || f == 3; break;
-    case -113: case -114: case -116: usable = f == 0 || f == 2; break;
-    case unitMerchant: case unitSavePoint: case -119: usable = true; break;
-    case -108: usable = f == 0; break;
-    case -109: usable = f == 2; break;
-    case -110: usable = f < 5; break;
-    case -111: usable = f < 2; break;
+    case unitVase: usable = false; break;  // a vase is broken by blows: the weapon stays
+    case unitBlocks: case unitBrickBlocks: usable = f == 3; break;
+    case unitLooseBlocks: usable = f == 3 && LooseBlocksOpenAPassage(flow.currentMap); break;
+    case unitStoneCoffin: usable = f == 0 || f == 3; break;
+    case unitHay: case unitBuckets: case unitWeaponRack: usable = f == 0 || f == 2; break;
+    case unitMerchant: case unitSavePoint: case unitPortal: usable = true; break;
+    case unitLever: usable = f == 0; break;
+    case unitLeverRed: usable = f == 2; break;
+    case unitTombstones: usable = f < 5; break;
+    case unitGraves: usable = f < 2; break;
     default: usable = f == 0;
   }
   if (usable) pointer.cursorFrame = cursorPlain;
-  if (u.type == -118 || u.type == -121)
+  if (u.type == unitBlocks || u.type == unitBrickBlocks)
     pointer.hoverKind = f == 3 ? hoverObject : hoverEnemy;
-  else if (u.type == -120)
-    pointer.hoverKind = f < 3 ? hoverEnemy : (flow.currentMap == 67 ? hoverObject : hoverNone);
+  else if (u.type == unitLooseBlocks)
+    pointer.hoverKind = f < 3 ? hoverEnemy : (LooseBlocksOpenAPassage(flow.currentMap) ? hoverObject : hoverNone);
   else if (u.used == 1)
     pointer.hoverKind = hoverNone;
 }
@@ -407,11 +415,12 @@ bool ClickMapObject(const std::shared_ptr<Tunit>& unit) {
     return true;
   }
   if (u.used == 0) {
-    if (u.type == -108 || u.type == -109) Levers(u);
+    if (u.type == unitLever || u.type == unitLeverRed) Levers(u);
     GemLocks(unit);
   }
-  if (u.type == -102) return BreakVase(unit);
-  const bool container = (u.type <= -103 && u.type >= -107) || (u.type <= -110 && u.type >= -116) || u.type == -119;
+  if (u.type == unitVase) return BreakVase(unit);
+  const bool container = (u.type <= unitCoffin && u.type >= unitCrate) ||
+                         (u.type <= unitTombstones && u.type >= unitWeaponRack) || u.type == unitPortal;
   if (container && CanOpen(u)) OpenContainer(u);
   return true;
 }

@@ -41,13 +41,15 @@ bool KindIn(int kind, std::initializer_list<int> kinds) {
 // Rules in order: a later one overrides an earlier one.
 void PaintByUnit(Tparticle& p, const Tunit& unit) {
   static const Rgb demonBlood[] = {{82, 141, 186}, {52, 95, 128}, {60, 188, 252}};
-  if (KindIn(unit.kind, {-23, -1, -19, -33, -3})) Paint(p, {0, Rand(150, 250), 0});
-  if (KindIn(unit.kind, {-10, -35, -27, -28, -34})) Paint(p, {p.red, p.red, p.red});  // bone dust
-  if (KindIn(unit.type, {-118, -120, -121})) {
+  if (KindIn(unit.kind, {kindGreenBlob, kindGoblin, kindGoblinArcher, kindGoblin2, kindOrc}))
+    Paint(p, {0, Rand(150, 250), 0});
+  if (KindIn(unit.kind, {kindMummy, kindMummy2, kindSkeleton, kindSkeletonWarrior, kindSkeletonArcher}))
+    Paint(p, {p.red, p.red, p.red});  // bone dust
+  if (KindIn(unit.type, {unitBlocks, unitLooseBlocks, unitBrickBlocks})) {
     const int stone = Rand(160, 200);
     Paint(p, {stone, stone, stone});
   }
-  if (unit.kind == -20) Paint(p, demonBlood[Rand(1, 3) - 1]);
+  if (unit.kind == kindDemon) Paint(p, demonBlood[Rand(1, 3) - 1]);
 }
 
 std::shared_ptr<Tparticle> NewParticle(float x, float y, const std::string& kind) {

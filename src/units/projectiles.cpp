@@ -16,7 +16,7 @@ constexpr float degrees = 180.0f / std::numbers::pi_v<float>;
 constexpr float stopsMoving = 4.0f;  // a shot near the viewer hangs in place
 constexpr float arrives = 4.5f;
 
-bool IsArrow(int kind) { return kind == -19 || kind == -34; }
+bool IsArrow(int kind) { return kind == kindGoblinArcher || kind == kindSkeletonArcher; }
 
 bool OffTheGrid(const Tprojectile& shot) {
   const int column = static_cast<int>(std::floor((shot.x - static_cast<float>(display.originX)) / tileSize));
@@ -25,9 +25,9 @@ bool OffTheGrid(const Tprojectile& shot) {
 }
 
 int MagicFrame(int kind) {
-  if (kind == -20) return 1;
-  if (kind == -17) return 2;
-  if (kind == -24) return 3;
+  if (kind == kindDemon) return 1;
+  if (kind == kindBeholder) return 2;
+  if (kind == kindVashek) return 3;
   return 0;
 }
 
@@ -36,7 +36,7 @@ void DrawShot(const Tprojectile& shot, bool exploding) {
   SetRotation(-shot.angle);
   SetScale(shot.scale, shot.scale);
   if (IsArrow(kind)) DrawImage(images[exploding ? imgSparkleFlecha : imgFlecha], shot.x, shot.y, 0);
-  else if (kind == -23) DrawImage(images[imgBlobShotGreen], shot.x, shot.y, exploding ? 3 : 2);
+  else if (kind == kindGreenBlob) DrawImage(images[imgBlobShotGreen], shot.x, shot.y, exploding ? 3 : 2);
   else if (exploding) DrawImage(images[imgSparkle], shot.x, shot.y, 0);
   else DrawImage(images[imgMagia], shot.x, shot.y, MagicFrame(kind));
 }

@@ -12,8 +12,6 @@
 #include "units/unit.h"
 
 namespace {
-constexpr int vashek = -24;
-
 void AddRecord(float x, float y, int frame, int isHead) {
   auto remains = std::make_shared<Tremains>();
   remains->x = x;
@@ -25,8 +23,8 @@ void AddRecord(float x, float y, int frame, int isHead) {
 }
 
 int StainFrame(int kind) {
-  if (kind == vashek) return 0;
-  if (kind == -23 || kind == -1 || kind == -3) return Rand(6, 7);  // green blood
+  if (kind == kindVashek) return 0;
+  if (kind == kindGreenBlob || kind == kindGoblin || kind == kindOrc) return Rand(6, 7);  // green blood
   return Rand(0, 5);
 }
 
@@ -40,7 +38,7 @@ bool OnVisibleTile(const Tremains& r) {
 
 void AddRemains(float x, float y, const Tunit& unit) {
   AddRecord(x, y, StainFrame(unit.kind), 0);
-  if (unit.kind == vashek) AddRecord(x, y, Rand(0, 1), 1);
+  if (unit.kind == kindVashek) AddRecord(x, y, Rand(0, 1), 1);
 }
 
 void DrawRemains() {

@@ -7,38 +7,10 @@
 #include <vector>
 
 #include "items/inventory_entry.h"
+#include "units/unit_kinds.h"
 
 struct Image;
 struct tItem;
-
-// Values of Tunit::type.
-enum UnitType {
-  unitPlayer = 2,
-  unitMelee = 4,
-  unitRanged = 5,
-  unitMerchant = 10,
-  unitSavePoint = -99,
-  // Map objects.
-  unitVase = -102,
-  unitCoffin = -103,
-  unitChest = -104,
-  unitStoneCoffin = -105,
-  unitBarrel = -106,
-  unitCrate = -107,
-  unitLever = -108,
-  unitLeverRed = -109,
-  unitTombstones = -110,
-  unitGraves = -111,
-  unitWell = -112,
-  unitHay = -113,
-  unitBuckets = -114,
-  unitShelves = -115,
-  unitWeaponRack = -116,
-  unitBlocks = -118,
-  unitPortal = -119,
-  unitLooseBlocks = -120,
-  unitBrickBlocks = -121,
-};
 
 // Values of Tunit::state.
 enum UnitState { unitNormal = 1, unitDead = 4, unitProvoked = 5 };
@@ -47,9 +19,6 @@ enum UnitState { unitNormal = 1, unitDead = 4, unitProvoked = 5 };
 enum LevelUpState { levelUpNone = 0, levelUpAvailable = 1, levelUpChoosing = 2 };
 
 constexpr int inventorySize = 80;
-
-// Monster kinds a rule names.
-constexpr int kindVampire = -2;
 
 struct Tunit {
   int objectId = 0;

@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "world/map_anim.h"
+#include "world/map_rules.h"
 
 namespace {
 void Block(int x, int y) {
@@ -39,7 +40,7 @@ void AddDecoration(int tileX, int tileY, int colourCode) {
   Append(tileX, tileY, code, baseFrame, interval);
   // The great campfire keeps everyone at a distance, except in the two
   // rooms built around one.
-  if (baseFrame == 0 && flow.currentMap != 49 && flow.currentMap != 50)
+  if (baseFrame == 0 && !CampfireLeavesItsNeighboursFree(flow.currentMap))
     for (int dx = -1; dx <= 1; dx++)
       for (int dy = -1; dy <= 1; dy++) Block(tileX + dx, tileY + dy);
 }

@@ -18,8 +18,14 @@ struct Tdoor {
   int closedMark = 0;  // 1 while an ambush holds the door shut
 };
 
-constexpr int edgeExitFrame = 15;
+// Frames of the door sheet a rule names.
+constexpr int ironDoorFrame = 2;      // the doors the levers of map 30 work
+constexpr int ironDoorOpenFrame = 3;
 // The barred gate the door sheet shows for a door an ambush holds shut.
 constexpr int shutDoorFrame = 4;
+constexpr int lockedDoorFrame = 5;    // opens with its key
+constexpr int lockedDoorOpenFrame = 6;
+constexpr int litArchwayFrame = 13;
+constexpr int edgeExitFrame = 15;
 
 void AddDoor(int targetMap, int opensByClick, int tileX, int tileY, int spare, int frame, int targetSub);

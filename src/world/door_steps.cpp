@@ -16,6 +16,7 @@
 #include "units/current_location.h"
 #include "world/door.h"
 #include "world/doors.h"
+#include "world/map_rules.h"
 
 namespace {
 // Rooms whose opened doors are opened again whenever the room is entered.
@@ -41,13 +42,13 @@ std::vector<std::shared_ptr<Tunit>> UnitsHere() {
 // pulled leaves its door open.
 void LinkLevers() {
   for (const auto& lever : UnitsHere()) {
-    if (lever->type != -108 && lever->type != -109) continue;
+    if (lever->type != unitLever && lever->type != unitLeverRed) continue;
     for (const auto& door : Doors()) {
-      if (door->linkedUnit.lock() || door->frame != 2) continue;
+      if (door->linkedUnit.lock() || door->frame != ironDoorFrame) continue;
       door->linkedUnit = lever;
       if (lever->used || lever->animFrame == 1) {
         lever->used = 1;
-        door->frame = 3;
+        door->frame = ironDoorOpenFrame;
         door->linkedUnit.reset();
       }
       break;
@@ -69,10 +70,11 @@ void BreakPassageBlock() {
   const bool fromSecond = from == 233 && (map == 64 || map == 67);
   if (!fromFirst && !fromSecond) return;
   for (const auto& unit : UnitsHere()) {
-    const bool kind = fromFirst ? unit->type == -118 : (unit->type == -120 || unit->type == -121);
+    const bool kind =
+        fromFirst ? unit->type == unitBlocks : (unit->type == unitLooseBlocks || unit->type == unitBrickBlocks);
     if (!kind || unit->animFrame >= 3) continue;
     unit->animFrame = 3;
-    PlaySound(sounds.sndEffects[10], options.soundVolume, "som");
+    PlaySound(sounds.sndEffects[sndStoneBreaks], options.soundVolume, "som");
     return;
   }
 }
@@ -82,13 +84,14 @@ void CountGuardsAndGuardians() {
   bool witch = false, blockStanding = false;
   for (const auto& unit : UnitsHere()) {
     const bool monster = unit->type == unitMelee || unit->type == unitRanged;
-    if ((map == 39 || map == 50 || map == 129) && monster) flow.monstersLeft++;
-    if (map == 80 && ((unit->type == -103 && unit->animFrame == 0) || unit->kind == -2)) flow.monstersLeft++;
-    if (unit->kind == -29) witch = true;
-    if (unit->type == -120 && unit->animFrame < 3) blockStanding = true;
+    if (MapHasKillAllCounter(map) && monster) flow.monstersLeft++;
+    const bool sleeper = (unit->type == unitCoffin && unit->animFrame == 0) || unit->kind == kindVampire;
+    if (MapCountsCryptSleepers(map) && sleeper) flow.monstersLeft++;
+    if (unit->kind == kindWitch) witch = true;
+    if (unit->type == unitLooseBlocks && unit->animFrame < 3) blockStanding = true;
   }
-  if (map == 34 && !witch) OpenDoor(nullptr);
-  if (map == 63 && !blockStanding) OpenDoor(nullptr);
+  if (WitchKeepsTheRoomDark(map) && !witch) OpenDoor(nullptr);
+  if (LooseBlocksHideTheLight(map) && !blockStanding) OpenDoor(nullptr);
 }
 
 void RevealMap125() {
@@ -114,7 +117,7 @@ void DrawRoomForFade(const Image* picture, const int (&visible)[gridAllocColumns
 }  // namespace
 
 void DoorAndMechanismSteps() {
-  if (flow.currentMap == 30) LinkLevers();
+  if (LeversWorkTheDoors(flow.currentMap)) LinkLevers();
   ReopenDoors();
   BreakPassageBlock();
   CountGuardsAndGuardians();

@@ -5,6 +5,7 @@
 
 #include "assets/sounds.h"
 #include "items/bag.h"
+#include "items/item_ids.h"
 #include "platform/clock.h"
 #include "state/game_state.h"
 #include "state/utility.h"
@@ -12,6 +13,7 @@
 #include "story/messages.h"
 #include "story/quests.h"
 #include "world/door.h"
+#include "world/map_rules.h"
 #include "world/reveal_table.h"
 
 namespace {
@@ -39,9 +41,9 @@ void Refuse(const Tdoor& door, const std::string& english, const std::string& po
 }
 
 void Volcano(const std::shared_ptr<Tdoor>& door) {
-  if (door->frame == 5 && !BagHolds(607)) {
+  if (door->frame == lockedDoorFrame && !BagHolds(volcanoKeyId)) {
     Refuse(*door, "You need the Volcano key.", "Você precisa da chave Volcano.");
-    AddQuest("Find the Volcano key.", "Encontre a chave Volcano.", 607, 0, 0);
+    AddQuest("Find the Volcano key.", "Encontre a chave Volcano.", volcanoKeyId, 0, 0);
     grids.blockGrid[door->tileX][door->tileY] = 1;
     return;
   }
@@ -127,13 +129,13 @@ void OpenedFromElsewhere(const Tdoor& door) {
 // Seven green diamonds, paid once at the door of the eleventh floor.
 bool GreenDoorRefused(const Tdoor& door) {
   if (flags.greenDoorPaid) return false;
-  if (BagCount(73) < 7) {
+  if (BagCount(greenDiamondId) < 7) {
     FailureSound();
     Refuse(door, "You need seven green diamonds.", "Você precisa de sete diamantes verdes.");
-    AddQuest("Find seven green diamonds.", "Encontre sete diamantes verdes.", -112, 0, 0);
+    AddQuest("Find seven green diamonds.", "Encontre sete diamantes verdes.", deedSevenGreenDiamonds, 0, 0);
     return true;
   }
-  TakeFromBag(73, 7);
+  TakeFromBag(greenDiamondId, 7);
   flags.greenDoorPaid = 1;
   return false;
 }
@@ -154,7 +156,9 @@ bool Refused(const Tdoor& door) {
     return true;
   }
   const MechanismPassage mechanisms[] = {
-      {47, 48, -47, &flags.mechanismFlag47}, {89, 90, -89, &flags.mechanismFlag89}, {108, 111, -104, &flags.mechanismFlag111}};
+      {47, 48, deedMechanismOf47, &flags.mechanismFlag47},
+      {89, 90, deedMechanismOf89, &flags.mechanismFlag89},
+      {108, 111, deedMechanismOf111, &flags.mechanismFlag111}};
   for (const MechanismPassage& m : mechanisms) {
     if (m.from != from || m.to != to) continue;
     if (*m.flag == 1) return false;
@@ -221,9 +225,9 @@ void WakeVashek() {
   flow.vashekSummonTime = now;
   flow.vashekDashTime = now + 15000;
   for (const auto& unit : world.unitList.items)
-    if (unit && unit->mapNumber == 130 && unit->kind == -24) {
+    if (unit && unit->mapNumber == vashekMap && unit->kind == kindVashek) {
       unit->speed = 1.0f;
-      PlaySound(sounds.music[8], options.musicVolume, "musica");
+      PlaySound(sounds.music[musicVashek], options.musicVolume, "musica");
       return;
     }
 }
@@ -238,5 +242,5 @@ void PassDoor(const Tdoor& door) {
   }
   StairSound(flow.currentMap, door.targetMap);
   AreaMusic(flow.currentMap, door.targetMap);
-  if (door.targetMap == 130) WakeVashek();
+  if (door.targetMap == vashekMap) WakeVashek();
 }

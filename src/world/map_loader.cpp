@@ -46,8 +46,8 @@ void ClearScreenLists() {
 void Walls(int x, int y, const Pixel& p) { grids.blockGrid[x][y] = Is(p, 0, 0, 0) ? 1 : 0; }
 
 int DoorFrame(const Pixel& p) {
-  if (flow.currentMap == 47 && p.r == 48 && flags.mechanismFlag47) return 3;
-  if (flow.currentMap == 58 && p.r == 0 && flags.mechanismFlag58) return 13;
+  if (flow.currentMap == 47 && p.r == 48 && flags.mechanismFlag47) return ironDoorOpenFrame;
+  if (flow.currentMap == 58 && p.r == 0 && flags.mechanismFlag58) return litArchwayFrame;
   return p.g;
 }
 
@@ -106,7 +106,7 @@ void FloorMarker(int x, int y, const Pixel& p, int previousFloor) {
     std::fflush(stdout);
   }
   QuestItemAtFloorMarker(floor);
-  if (flow.currentMap == 130) AddVashekFire(x, y);
+  if (flow.currentMap == vashekMap) AddVashekFire(x, y);
 }
 
 void Layer2(int x, int y, const Pixel& p, int previousFloor, bool firstVisit) {

@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "assets/asset_bank.h"
+#include "items/item_ids.h"
 #include "items/item_lookup.h"
 #include "platform/image.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "units/create_unit.h"
+#include "world/map_rules.h"
 #include "world/merchant_stock.h"
 #include "world/quest_item.h"
 
@@ -21,33 +23,33 @@ struct MonsterColour {
 };
 
 const MonsterColour monsters[] = {
-    {87, imgBlobGreen, false, 1, 5, -23, std::nullopt},
-    {117, imgGoblin, false, 1, 4, -1, std::nullopt},
-    {118, imgGoblinArqueiro, false, 3, 5, -19, std::nullopt},
-    {119, imgGoblin2, false, 2, 4, -33, Carrier::goblin2},
-    {127, imgMonstroPantano, false, 1, 4, -21, std::nullopt},
-    {128, imgMonstroPantano2, false, 1, 4, -22, std::nullopt},
-    {137, imgBeholder, false, 1, 5, -17, Carrier::beholder},
-    {147, imgMumia, false, 1, 4, -10, std::nullopt},
-    {148, imgMumia2, false, 1, 4, -35, std::nullopt},
-    {157, imgMorcego, false, 1, 4, -6, std::nullopt},
-    {158, imgMorcego2, false, 1, 4, -32, Carrier::bat2},
-    {167, imgRato, false, 1, 4, -15, std::nullopt},
-    {177, imgEsqueleto, true, 2, 4, -27, std::nullopt},
-    {178, imgEsqueletoArqueiro, true, 3, 5, -34, std::nullopt},
-    {179, imgEsqueletoGuerreiro, false, 2, 4, -28, Carrier::skeletonWarrior},
-    {187, imgZumbi1, true, 1, 4, -7, Carrier::zombie},
-    {188, imgZumbi2, true, 1, 4, -8, std::nullopt},
-    {197, imgOrc, false, 1, 4, -3, std::nullopt},
-    {198, imgOrc2, false, 1, 4, -30, Carrier::orc2},
-    {207, imgBruxa, false, 1, 4, -29, std::nullopt},
-    {217, imgDemonio, false, 1, 5, -20, std::nullopt},
-    {218, imgDemonio2, false, 1, 5, -31, Carrier::demon2},
-    {227, imgAranha, false, 1, 4, -16, Carrier::spider},
-    {237, imgCiclope, false, 1, 4, -36, Carrier::cyclops},
-    {247, imgDarkKnight, false, 1, 4, -18, Carrier::darkKnight},
-    {248, imgEscorpiao, false, 2, 4, -13, Carrier::scorpion},
-    {249, imgElemental, false, 2, 4, -14, std::nullopt},
+    {87, imgBlobGreen, false, 1, 5, kindGreenBlob, std::nullopt},
+    {117, imgGoblin, false, 1, 4, kindGoblin, std::nullopt},
+    {118, imgGoblinArqueiro, false, 3, 5, kindGoblinArcher, std::nullopt},
+    {119, imgGoblin2, false, 2, 4, kindGoblin2, Carrier::goblin2},
+    {127, imgMonstroPantano, false, 1, 4, kindSwampMonster, std::nullopt},
+    {128, imgMonstroPantano2, false, 1, 4, kindSwampMonster2, std::nullopt},
+    {137, imgBeholder, false, 1, 5, kindBeholder, Carrier::beholder},
+    {147, imgMumia, false, 1, 4, kindMummy, std::nullopt},
+    {148, imgMumia2, false, 1, 4, kindMummy2, std::nullopt},
+    {157, imgMorcego, false, 1, 4, kindBat, std::nullopt},
+    {158, imgMorcego2, false, 1, 4, kindBat2, Carrier::bat2},
+    {167, imgRato, false, 1, 4, kindRat, std::nullopt},
+    {177, imgEsqueleto, true, 2, 4, kindSkeleton, std::nullopt},
+    {178, imgEsqueletoArqueiro, true, 3, 5, kindSkeletonArcher, std::nullopt},
+    {179, imgEsqueletoGuerreiro, false, 2, 4, kindSkeletonWarrior, Carrier::skeletonWarrior},
+    {187, imgZumbi1, true, 1, 4, kindZombie, Carrier::zombie},
+    {188, imgZumbi2, true, 1, 4, kindZombie2, std::nullopt},
+    {197, imgOrc, false, 1, 4, kindOrc, std::nullopt},
+    {198, imgOrc2, false, 1, 4, kindOrc2, Carrier::orc2},
+    {207, imgBruxa, false, 1, 4, kindWitch, std::nullopt},
+    {217, imgDemonio, false, 1, 5, kindDemon, std::nullopt},
+    {218, imgDemonio2, false, 1, 5, kindDemon2, Carrier::demon2},
+    {227, imgAranha, false, 1, 4, kindSpider, Carrier::spider},
+    {237, imgCiclope, false, 1, 4, kindCyclops, Carrier::cyclops},
+    {247, imgDarkKnight, false, 1, 4, kindDarkKnight, Carrier::darkKnight},
+    {248, imgEscorpiao, false, 2, 4, kindScorpion, Carrier::scorpion},
+    {249, imgElemental, false, 2, 4, kindElemental, std::nullopt},
 };
 
 // The unit's pixel centre on its tile.
@@ -60,10 +62,11 @@ std::shared_ptr<Tunit> Create(int objectId, int mode, ImageId id, int tileX, int
 
 void CreateMonster(const MonsterColour& m, int tileX, int tileY) {
   int speed = m.speed;
-  if (m.grey == 179 && flow.currentMap == 49) speed = 1;
-  if (m.grey == 207 && flow.currentMap == 34) speed = 0;  // the witch waits by her cauldron
+  if (m.kind == kindSkeletonWarrior && SkeletonWarriorsWalkSlowly(flow.currentMap)) speed = 1;
+  if (m.kind == kindWitch && WitchWaitsHere(flow.currentMap)) speed = 0;
   auto unit = Create(m.numbered ? flow.unitIdSeq : 0, 3, m.image, tileX, tileY, speed, m.type, 0, m.kind);
-  if (m.grey == 179 && flow.currentMap == 232) unit->carriedItem = ItemById(54);
+  if (m.kind == kindSkeletonWarrior && SkeletonWarriorsCarryWrath(flow.currentMap))
+    unit->carriedItem = ItemById(wrathElixirId);
   if (m.carrier) OfferQuestItem(*unit, *m.carrier);
 }
 
@@ -76,15 +79,15 @@ struct ObjectColour {
 };
 
 const ObjectColour objects[] = {
-    {0, imgVaso1, -102, std::nullopt},         {10, imgBau, -104, Carrier::chest},
-    {20, imgCaixao, -103, Carrier::coffin},    {30, imgCaixao, -105, std::nullopt},
-    {40, imgBarril, -106, std::nullopt},       {50, imgCaixa, -107, Carrier::box},
-    {60, imgDispositivo, -108, std::nullopt},  {70, imgDispositivo, -109, std::nullopt},
-    {80, imgLapides1, -110, Carrier::tombstones}, {90, imgLapides2, -111, std::nullopt},
-    {100, imgPoco, -112, std::nullopt},        {110, imgFeno, -113, std::nullopt},
-    {120, imgBaldes, -114, Carrier::buckets},  {130, imgPrateleiras, -115, Carrier::shelves},
-    {140, imgArmas, -116, std::nullopt},       {150, imgPortal, -119, std::nullopt},
-    {160, imgPortal, -119, std::nullopt},
+    {0, imgVaso1, unitVase, std::nullopt},         {10, imgBau, unitChest, Carrier::chest},
+    {20, imgCaixao, unitCoffin, Carrier::coffin},    {30, imgCaixao, unitStoneCoffin, std::nullopt},
+    {40, imgBarril, unitBarrel, std::nullopt},       {50, imgCaixa, unitCrate, Carrier::box},
+    {60, imgDispositivo, unitLever, std::nullopt},  {70, imgDispositivo, unitLeverRed, std::nullopt},
+    {80, imgLapides1, unitTombstones, Carrier::tombstones}, {90, imgLapides2, unitGraves, std::nullopt},
+    {100, imgPoco, unitWell, std::nullopt},        {110, imgFeno, unitHay, std::nullopt},
+    {120, imgBaldes, unitBuckets, Carrier::buckets},  {130, imgPrateleiras, unitShelves, Carrier::shelves},
+    {140, imgArmas, unitWeaponRack, std::nullopt},       {150, imgPortal, unitPortal, std::nullopt},
+    {160, imgPortal, unitPortal, std::nullopt},
 };
 
 bool OnMaps(std::initializer_list<int> maps) {
@@ -124,19 +127,18 @@ void CreateObject(const ObjectColour& o, int tileX, int tileY) {
   if (o.green == 0) image = static_cast<ImageId>(imgVaso1 + Rand(0, 3));
   auto unit = Create(flow.unitIdSeq, 0, image, tileX, tileY, 0, o.type, InitialFrame(o.green), 0);
   if (o.green == 40 && unit->animFrame == 1) unit->used = 1;  // an empty barrel
-  if (o.green == 70 && flow.currentMap == 80) unit->alpha = 0;
   grids.blockGrid[tileX][tileY] = 1;
-  if (o.type == -104 && (QuestItemPending() || OnMaps({63, 85, 233}))) unit->locked = 0;
+  if (o.type == unitChest && (QuestItemPending() || ChestsStayUnlocked(flow.currentMap))) unit->locked = 0;
   if (o.carrier) OfferQuestItem(*unit, *o.carrier);
 }
 
 void CreateBlocks(int blue, int green, int tileX, int tileY) {
   flow.unitIdSeq++;
   const ImageId images3[3] = {imgBlocos, imgBlocos1, imgBlocos2};
-  const int types[3] = {-118, -120, -121};
+  const int types[3] = {unitBlocks, unitLooseBlocks, unitBrickBlocks};
   const int k = blue - 100;
   auto unit = Create(flow.unitIdSeq, 0, images3[k], tileX, tileY, 0, types[k], 0, 0);
-  unit->destMap = (k == 1 && flow.currentMap != 67) ? 0 : green;
+  unit->destMap = (types[k] == unitLooseBlocks && !LooseBlocksOpenAPassage(flow.currentMap)) ? 0 : green;
   grids.blockGrid[tileX][tileY] = 1;
 }
 }  // namespace
@@ -167,17 +169,17 @@ void CreateMapObject(int tileX, int tileY, int r, int g, int b) {
 
 int RestoredUnitImage(int type, int kind) {
   if (type == unitMelee || type == unitRanged) {
-    if (kind == -2) return imgVampiro;
+    if (kind == kindVampire) return imgVampiro;
     for (const MonsterColour& m : monsters)
       if (m.kind == kind) return m.image;
     return -1;
   }
   if (type == unitSavePoint) return imgSalvar;
   if (type == unitMerchant) return imgMercador;
-  if (type == -102) return imgVaso1 + Rand(0, 3);
-  if (type == -118) return imgBlocos;
-  if (type == -120) return imgBlocos1;
-  if (type == -121) return imgBlocos2;
+  if (type == unitVase) return imgVaso1 + Rand(0, 3);
+  if (type == unitBlocks) return imgBlocos;
+  if (type == unitLooseBlocks) return imgBlocos1;
+  if (type == unitBrickBlocks) return imgBlocos2;
   for (const ObjectColour& o : objects)
     if (o.type == type) return o.image;
   return -1;

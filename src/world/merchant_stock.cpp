@@ -5,6 +5,7 @@
 #include "items/item_lookup.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "world/map_rules.h"
 
 namespace {
 // Adds one drawn item: a second draw of the same item adds to its stack; an
@@ -40,5 +41,5 @@ void DrawMerchantStock(Tunit& merchant) {
   std::map<int, int> slotOf;
   for (int i = Rand(41, 61) - 1; i > 0; i--) Stock(merchant, slotOf, PickFromIndex(ui.itemIndexA, itemIndexASize));
   for (int i = Rand(6, 8) - 1; i > 0; i--) Stock(merchant, slotOf, PickFromIndex(ui.itemIndexB, itemIndexBSize));
-  for (int i = flow.currentMap == 120 ? 5 : 3; i > 0; i--) Stock(merchant, slotOf, HealingPotionNumber());
+  for (int i = MerchantHealingPotions(flow.currentMap); i > 0; i--) Stock(merchant, slotOf, HealingPotionNumber());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "items/item_ids.h"
 #include "items/item_lookup.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -10,8 +11,6 @@
 QuestItemState questItem;
 
 namespace {
-constexpr int greenDiamond = 73, ring = 1208;
-
 struct MapItem {
   int map, itemId, lowN, highN;  // the carrier index is drawn from lowN..highN
 };
@@ -60,8 +59,8 @@ Rule RuleFor(Carrier carrier) {
     case Carrier::coffin: return map == 7 ? Rule::counted : Rule::none;
     case Carrier::box: return map == 56 ? Rule::counted : Rule::none;
     case Carrier::tombstones: return map == 115 ? Rule::first : map == 102 ? Rule::counted : Rule::none;
-    case Carrier::buckets: return map == 13 && questItem.carrierIndex == -114 ? Rule::first : Rule::none;
-    case Carrier::shelves: return map == 13 && questItem.carrierIndex == -115 ? Rule::first : Rule::none;
+    case Carrier::buckets: return map == 13 && questItem.carrierIndex == unitBuckets ? Rule::first : Rule::none;
+    case Carrier::shelves: return map == 13 && questItem.carrierIndex == unitShelves ? Rule::first : Rule::none;
   }
   return Rule::none;
 }
@@ -76,19 +75,19 @@ void PrepareQuestItem() {
     if (entry.map != map) continue;
     questItem.itemId = entry.itemId;
     questItem.carrierIndex = entry.lowN ? Rand(entry.lowN, entry.highN) : 0;
-    if (map == 13) questItem.carrierIndex = Rand(0, 1) ? -114 : -115;
+    if (map == 13) questItem.carrierIndex = Rand(0, 1) ? unitBuckets : unitShelves;
     break;
   }
-  if (map == 52 && flow.currentSub == 2) questItem.itemId = 68;  // only its second layout
+  if (map == 52 && flow.currentSub == 2) questItem.itemId = greenGemId;  // only its second layout
   if (questItem.itemId && map != 101 && map != 102 && PlayerCarries(questItem.itemId)) questItem.itemId = 0;
-  if (map == flags.randomKeyMap) questItem.itemId = ring;
+  if (map == flags.randomKeyMap) questItem.itemId = vashekRingId;
 }
 
 void QuestItemAtFloorMarker(int floor) {
-  if (floor == 11) questItem.itemId = greenDiamond;
+  if (floor == 11) questItem.itemId = greenDiamondId;
   // The ring's room is drawn when its floor is first reached; when that is
   // the room being entered, it must hand the ring out now or never.
-  if (floor == 12 && flow.currentMap == flags.randomKeyMap) questItem.itemId = ring;
+  if (floor == 12 && flow.currentMap == flags.randomKeyMap) questItem.itemId = vashekRingId;
 }
 
 void OfferQuestItem(Tunit& candidate, Carrier carrier) {

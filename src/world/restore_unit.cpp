@@ -30,7 +30,7 @@ void RestoreStock(Tunit& merchant) {
 }
 
 void RememberLever(const Tunit& lever) {
-  if (!lever.used || (lever.type != -108 && lever.type != -109)) return;
+  if (!lever.used || (lever.type != unitLever && lever.type != unitLeverRed)) return;
   if (lever.mapNumber == 23) flags.leverInput23 += "|" + std::to_string(lever.type);
   if (lever.mapNumber == 50) flags.leverInput50 += "|" + std::to_string(lever.type);
 }

@@ -26,7 +26,7 @@ class CombatTest : public RealItemsTest {
     hero.energy = hero.maxEnergy = 50;
     monster = std::make_shared<Tunit>();
     monster->type = unitMelee;
-    monster->kind = -15;
+    monster->kind = kindRat;
     monster->mapNumber = 5;
     monster->tileCentreX = 4 * 48 + 24;
     monster->tileCentreY = 3 * 48 + 24;
@@ -73,7 +73,7 @@ TEST_F(CombatTest, OnlyVampiresCountDownTheCryptsHiddenLever) {
   world.unitList.Clear();
   flow.currentMap = 80;
   auto lever = std::make_shared<Tunit>();
-  lever->type = -109;
+  lever->type = unitLeverRed;
   lever->mapNumber = 80;
   world.unitList.Add(lever);
   flow.monstersLeft = 1;
@@ -111,7 +111,7 @@ TEST_F(CombatTest, TheHeroStrikesOnlyOnAFreshClickAndAfterHisPause) {
 }
 
 TEST_F(CombatTest, VashekCannotBeHurtWithoutHisNecklaceAndRing) {
-  monster->kind = -24;
+  monster->kind = kindVashek;
   monster->energy = 70;
   monster->defence = 0;
   monster->speed = 1;
@@ -135,7 +135,7 @@ TEST_F(CombatTest, MonstersOnDarkTilesAndVashekWhileSpeakingStayHarmless) {
   EXPECT_EQ(progress.player->energy, 50);
 
   grids.tileVisible[4][3] = 1;
-  monster->kind = -24;  // Vashek before his words have faded
+  monster->kind = kindVashek;  // Vashek before his words have faded
   monster->speed = 0;
   progress.player->nextAttackTime = -1000;
   for (int i = 0; i < 200; i++) {

@@ -30,7 +30,7 @@ class LootTest : public RealItemsTest {
     progress.player->energy = progress.player->maxEnergy = 100;
     progress.player->level = 1;
     monster->type = unitMelee;
-    monster->kind = -1;
+    monster->kind = kindGoblin;
     monster->mapNumber = 5;
     monster->tileCentreX = 4 * 48 + 24;
     monster->tileCentreY = 3 * 48 + 24;

@@ -37,7 +37,7 @@ class ProjectilesTest : public RealItemsTest {
     progress.player = std::make_shared<Tunit>();
     progress.player->state = unitNormal;
     progress.player->energy = progress.player->maxEnergy = 1000;
-    archer->kind = -19;
+    archer->kind = kindGoblinArcher;
     archer->type = unitRanged;
     archer->attack = 50;
   }

@@ -121,7 +121,7 @@ TEST_F(ObjectClickTest, EachContainerTakesItsOpenedFrame) {
     EXPECT_EQ(object->animFrame, c.to) << c.type << " on map " << c.map;
     EXPECT_EQ(object->used, c.used ? 1 : 0) << c.type;
     ClickMapObject(object);  // a used container keeps its frame
-    if (c.type != -113 && c.type != -116) {
+    if (c.type != unitHay && c.type != unitWeaponRack) {
       EXPECT_EQ(object->animFrame, c.to) << c.type;
     }
   }
@@ -144,7 +144,7 @@ TEST_F(ObjectClickTest, ACoffinOnVasheksFloorReleasesHim) {
   EXPECT_EQ(coffin->animFrame, 2);
   bool vashek = false;
   world.unitList.Walk([&](const std::shared_ptr<Tunit>& u) {
-    if (u->kind == -24) {
+    if (u->kind == kindVashek) {
       vashek = true;
       EXPECT_EQ(static_cast<int>(u->tileCentreX) / 48, 14);
       EXPECT_EQ(static_cast<int>(u->tileCentreY) / 48, 7);

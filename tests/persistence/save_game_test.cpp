@@ -337,7 +337,7 @@ TEST_F(SaveGameTest, UnitLinesWaitForTheirLocationTwentyAtMost) {
   Tunit unit;
   unit.mapNumber = campMap;
   unit.type = unitMelee;
-  unit.kind = -1;
+  unit.kind = kindGoblin;
   unit.moveMode = 3;
   unit.objectId = 7;
   const std::string noItem = UnitLine(unit);

@@ -116,7 +116,7 @@ TEST_F(QuestTest, MessagesDriftFadeAndGo) {
 
 TEST_F(QuestTest, VashekMovesOnlyOnceHisWordsHaveFaded) {
   auto vashek = std::make_shared<Tunit>();
-  vashek->kind = -24;
+  vashek->kind = kindVashek;
   world.unitList.Add(vashek);
   AddMessage(vashek.get(), "WHO ARE YOU?", "xp");
   for (int i = 0; i < 200; i++) UpdateMessages();
@@ -127,7 +127,7 @@ TEST_F(QuestTest, VashekMovesOnlyOnceHisWordsHaveFaded) {
 
 TEST_F(QuestTest, ALockedChestAsksForTheIronKey) {
   Tunit chest;
-  AddMessage(&chest, "locked", "trancado");
+  AskForTheIronKey(chest);
   ASSERT_EQ(world.questList.Count(), 1u);
   EXPECT_EQ(Quest(0)->need1, 600);
 }

@@ -127,3 +127,15 @@ TEST(MonsterTable, VasheksFixedEnergyTakesNoDraw) {
   EXPECT_EQ(unit.maxEnergy, 70);
   EXPECT_EQ(Rand(1, 1000), expected);
 }
+
+// Rooms and saves hold the kind numbers; every name the rules compare with
+// must be a kind of the table, and the table must know no kind without one.
+TEST(MonsterTable, EveryNamedKindHasItsRowAndNoRowLacksAName) {
+  const std::set<int> named = {kindGoblin,          kindVampire,        kindOrc,        kindBat,          kindZombie,
+                               kindZombie2,         kindMummy,          kindScorpion,   kindElemental,    kindRat,
+                               kindSpider,          kindBeholder,       kindDarkKnight, kindGoblinArcher, kindDemon,
+                               kindSwampMonster,    kindSwampMonster2,  kindGreenBlob,  kindVashek,       kindSkeleton,
+                               kindSkeletonWarrior, kindWitch,          kindOrc2,       kindDemon2,       kindBat2,
+                               kindGoblin2,         kindSkeletonArcher, kindMummy2,     kindCyclops};
+  for (int kind = -40; kind <= 0; kind++) EXPECT_EQ(FindMonsterKind(kind) != nullptr, named.count(kind) == 1) << kind;
+}

@@ -11,7 +11,7 @@ TEST(UnitReport, ListsTheUnitsOfThisLocationWithTheirNumbers) {
   item->id = 602;
   auto coffin = std::make_shared<Tunit>();
   coffin->mapNumber = 7;
-  coffin->type = -103;
+  coffin->type = unitCoffin;
   coffin->tileCentreX = 5 * 48 + 24;
   coffin->tileCentreY = 2 * 48 + 24;
   coffin->carriedItem = item;
@@ -19,7 +19,7 @@ TEST(UnitReport, ListsTheUnitsOfThisLocationWithTheirNumbers) {
   coffin->alpha = 0.5f;
   auto goblin = std::make_shared<Tunit>();
   goblin->mapNumber = 7;
-  goblin->kind = -1;
+  goblin->kind = kindGoblin;
   goblin->energy = 4;
   goblin->speed = 1;
   auto elsewhere = std::make_shared<Tunit>();

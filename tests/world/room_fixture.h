@@ -49,7 +49,7 @@ class RoomTest : public ::testing::Test {
     unit->facing = 1;
     unit->hurt = -1;
     unit->type = unitMelee;
-    unit->kind = -1;
+    unit->kind = kindGoblin;
     unit->mapNumber = flow.currentMap;
     unit->mapSub = flow.currentSub;
     unit->pathStatus = status;

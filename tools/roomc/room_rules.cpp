@@ -71,8 +71,8 @@ void CheckCarriers(const Room& room, Problems& problems) {
   }
 }
 
-// The lever codes are two of each kind on map 23 and one -108 with two -109
-// on map 50; a spare lever would undo an entered code.
+// The lever codes are two of each kind on map 23 and one lever with two red
+// ones on map 50; a spare lever would undo an entered code.
 void CheckLevers(const Room& room, Problems& problems) {
   struct LeverRule { int map, levers, redLevers; };
   for (const LeverRule& rule : {LeverRule{23, 2, 2}, LeverRule{50, 1, 2}}) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <set>
 
+#include "world/map_rules.h"
+
 namespace {
 
 bool IsPassage(const Exit& exit) { return exit.kind == Exit::Passage || exit.kind == Exit::OneWay; }
@@ -26,9 +28,9 @@ bool RoomLeadsTo(const Room& room, Location target) {
 
 bool HasPortal(const Room& room) { return room.Count("portal") + room.Count("portal-lit") > 0; }
 
-// Blocks of the "loose" kind lead somewhere only on map 67.
+// Blocks of the "loose" kind lead somewhere only where the game lets them.
 bool BlocksPass(const Room& room, const Thing& thing) {
-  return thing.family == Thing::Blocks && (thing.name != "blocks-loose" || room.loc.map == 67);
+  return thing.family == Thing::Blocks && (thing.name != "blocks-loose" || LooseBlocksOpenAPassage(room.loc.map));
 }
 
 void CheckDoorsAgainstExits(const World& world, const Room& room, const DesignRow& row, Problems& problems) {
