@@ -4,17 +4,13 @@
 // drinks a potion with the key 1. Each step leaves a state report and a
 // screenshot in the test's folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 
-#include "frame/main_loop.h"
 #include "platform/display.h"
 #include "platform/fatal.h"
 #include "platform/input.h"
-#include "platform/paths.h"
 #include "run_game.h"
 #include "state/game_state.h"
 #include "state/state_json.h"
@@ -129,23 +125,8 @@ void Act() {
 TEST(RealFight, NewGameFightLootHurtAndPotion) {
   const ScratchFolder scratch;
   const std::string& folder = scratch.path;
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    hand.folder = folder;
-    SetUserHome(folder + "/home");
-    SetGameDir(BRENMOOR_GAME_DIR);
-    SetPresentHook(Act);
-    LaunchOptions launch;
-    launch.headless = true;
-    launch.fullScreen = 0;
-    launch.seed = 4;
-    Main(launch);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "see " << folder;
+  hand.folder = folder;
+  EXPECT_EQ(PlayInChild(folder, Act, 4), 0) << "see " << folder;
   for (const char* step : {"start.json", "hurt.json", "kill1.json", "end.json", "end.png", "drank.json"})
     EXPECT_TRUE(std::ifstream(folder + "/" + step).good()) << step;
 }

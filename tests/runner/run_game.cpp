@@ -1,6 +1,7 @@
 #include "run_game.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -9,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "frame/main_loop.h"
+#include "platform/display.h"
+#include "platform/paths.h"
 #include "platform/pixmap.h"
 
 ScratchFolder::ScratchFolder() {
@@ -53,4 +57,22 @@ void PngSize(const std::string& path, int& width, int& height) {
     width = map.width;
     height = map.height;
   }
+}
+
+int PlayInChild(const std::string& folder, void (*hand)(), unsigned seed) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    SetUserHome(folder + "/home");
+    SetGameDir(BRENMOOR_GAME_DIR);
+    SetPresentHook(hand);
+    LaunchOptions launch;
+    launch.headless = true;
+    launch.fullScreen = 0;
+    launch.seed = seed;
+    Main(launch);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -22,5 +22,10 @@ struct ScratchFolder {
 GameRun RunGame(const std::string& folder, const std::string& script, const std::string& extraArguments = "",
                 const std::string& environment = "");
 std::string ReadText(const std::string& path);
+// Plays the real game headless in a child process, in a window, with the
+// player's files under folder/home, calling hand after every frame; the
+// hand ends the child with EndProgram. Returns the child's exit status, or
+// -1 when it did not exit on its own.
+int PlayInChild(const std::string& folder, void (*hand)(), unsigned seed);
 // Width and height of a PNG, or 0 x 0 when it cannot be read.
 void PngSize(const std::string& path, int& width, int& height);

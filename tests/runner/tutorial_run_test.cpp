@@ -6,17 +6,13 @@
 // game that starts clean. Each broken expectation is written down with the
 // page it happened on; the child's exit status says whether any was.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 
-#include "frame/main_loop.h"
 #include "platform/display.h"
 #include "platform/fatal.h"
 #include "platform/input.h"
-#include "platform/paths.h"
 #include "run_game.h"
 #include "state/game_state.h"
 #include "units/unit.h"
@@ -176,21 +172,6 @@ void Act() {
 TEST(TutorialRun, ThroughEveryPageAndOutToACleanNewGame) {
   const ScratchFolder scratch;
   const std::string& folder = scratch.path;
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    hand.folder = folder;
-    SetUserHome(folder + "/home");
-    SetGameDir(BRENMOOR_GAME_DIR);
-    SetPresentHook(Act);
-    LaunchOptions launch;
-    launch.headless = true;
-    launch.fullScreen = 0;
-    launch.seed = 3;
-    Main(launch);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadText(folder + "/failures.txt");
+  hand.folder = folder;
+  EXPECT_EQ(PlayInChild(folder, Act, 3), 0) << ReadText(folder + "/failures.txt");
 }
