@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "platform/paths.h"
@@ -15,6 +16,8 @@ struct ContentCase {
   bool besideExecutable, installed;
   const char* expected;  // relative to the scratch folder
 };
+
+void PrintTo(const ContentCase& c, std::ostream* out) { *out << c.name; }
 
 class ContentDir : public testing::TestWithParam<ContentCase> {};
 

@@ -40,10 +40,18 @@ void Tower(const IconPen& pen) {
 }
 
 void Bat(const IconPen& pen) {
-  // Wings spread over the moon, body in the middle.
-  pen.Poly({{24.5f, 13}, {27, 10.5f}, {29, 12}, {31, 10}, {33, 12}, {35, 10.5f}, {37.5f, 13},
-            {35, 14.5f}, {33, 13.8f}, {31, 15.5f}, {29, 13.8f}, {27, 14.5f}},
-           Pal("vashek.black"));
+  // Scalloped wings spread across the moon, mirrored about the body.
+  constexpr float middle = 31;
+  const std::vector<Pt> wing = {{1, 13.5f}, {3, 11.2f}, {5.5f, 9.6f}, {8, 10.8f}, {7.2f, 13.6f},
+                                {5.6f, 12.9f}, {4.4f, 14.2f}, {2.8f, 13.4f}, {1, 15.5f}};
+  for (float side : {-1.0f, 1.0f}) {
+    std::vector<Pt> points;
+    for (const Pt& p : wing) points.push_back({middle + side * p.x, p.y});
+    pen.Poly(points, Pal("vashek.black"));
+  }
+  pen.Ellipse(middle, 14.2f, 1.6f, 2.4f, Pal("vashek.black"));
+  pen.Poly({{middle - 1.5f, 12.5f}, {middle - 1.2f, 10.2f}, {middle, 12}, {middle + 1.2f, 10.2f}, {middle + 1.5f, 12.5f}},
+           Pal("vashek.black"));  // head and ears
 }
 
 void Sword(const IconPen& pen) {
