@@ -122,3 +122,16 @@ add_custom_target(floor-sheets
   DEPENDS brenmoor-floorsheet
   COMMENT "Drawing every floor of the castle room by room")
 add_dependencies(floor-sheets content brenmoor-script)
+
+# --- Desktop icon -----------------------------------------------------------
+# The game's icon in the hicolor sizes, drawn by the picture generator into
+# icons/NxN/apps/ for the desktop's application menu (not read by the game).
+set(ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
+set(ICONS_STAMP ${CMAKE_BINARY_DIR}/icons.stamp)
+add_custom_command(
+  OUTPUT ${ICONS_STAMP}
+  COMMAND brenmoor-imagegen --icons ${CMAKE_SOURCE_DIR}/content ${ICONS_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${ICONS_STAMP}
+  DEPENDS brenmoor-imagegen ${CMAKE_SOURCE_DIR}/content/art/palette.txt
+  COMMENT "Drawing the game's desktop icon")
+add_custom_target(icons ALL DEPENDS ${ICONS_STAMP})

@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "platform/files.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -21,6 +23,15 @@ std::string XdgDir(const char* variable, const char* fallback) {
   return WithSlash(std::string(home && *home ? home : ".") + "/" + fallback);
 }
 
+// The installed layout: the executable in PREFIX/games, its content in
+// PREFIX/share/games/brenmoor (the build writes both names into the
+// install rules and here, see cmake/Install.cmake).
+constexpr const char* installedContent = BRENMOOR_INSTALLED_CONTENT;
+// Every game folder holds the item table, so it marks one.
+constexpr const char* contentMarker = "itens.dat";
+
+bool HoldsContent(const std::string& dir) { return FileExists(dir + contentMarker); }
+
 std::string InFolder(const std::string& dir, const std::string& name) {
   std::error_code ignored;
   std::filesystem::create_directories(dir, ignored);
@@ -31,10 +42,18 @@ std::string InFolder(const std::string& dir, const std::string& name) {
 std::string GameDir() {
   if (gameDir.empty()) {
     char* base = SDL_GetBasePath();
-    gameDir = WithSlash(base ? base : "./");
+    gameDir = ContentDirFor(base ? base : "./");
     SDL_free(base);
   }
   return gameDir;
+}
+
+std::string ContentDirFor(const std::string& executableDir) {
+  const std::string beside = WithSlash(executableDir);
+  if (HoldsContent(beside)) return beside;
+  const std::string installed =
+      WithSlash((std::filesystem::path(beside) / installedContent).lexically_normal().string());
+  return HoldsContent(installed) ? installed : beside;
 }
 
 void SetGameDir(const std::string& dir) { gameDir = WithSlash(dir); }

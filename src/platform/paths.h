@@ -1,5 +1,7 @@
 // Where the game finds its content and keeps the player's files. Content lies
-// in the game folder beside the executable; the player's options and saves
+// in the game folder beside the executable, or, for an installed game, in
+// ../share/games/brenmoor beside the folder of the executable (Debian's
+// /usr/games and /usr/share/games); the player's options and saves
 // follow the desktop convention ($XDG_CONFIG_HOME/brenmoor and
 // $XDG_DATA_HOME/brenmoor, falling back to ~/.config and ~/.local/share).
 #pragma once
@@ -7,6 +9,11 @@
 #include <string>
 
 std::string GameDir();
+// The content folder for an executable in executableDir: that folder when
+// the content lies there (the build folder), else the installed content
+// folder when it holds the content, else executableDir again, so a missing
+// file is named where the game first looked.
+std::string ContentDirFor(const std::string& executableDir);
 void SetGameDir(const std::string& dir);
 // A content name as the game writes it ("images\mouse.bmp") made into a
 // path inside the game folder.

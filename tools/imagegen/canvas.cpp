@@ -70,24 +70,45 @@ Rgb Shade(Rgb c, float f) {
   return {s(c.r), s(c.g), s(c.b)};
 }
 
-bool SaveCanvas(const Canvas& canvas, const std::string& path, std::string& error) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, canvas.width, canvas.height, 24, SDL_PIXELFORMAT_RGB24);
-  if (!surface) {
-    error = SDL_GetError();
-    return false;
-  }
+namespace {
+// The canvas as an SDL surface: RGB, or RGBA with magenta fully transparent.
+SDL_Surface* CanvasSurface(const Canvas& canvas, bool seeThrough) {
+  const int bytes = seeThrough ? 4 : 3;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, canvas.width, canvas.height, bytes * 8,
+                                                        seeThrough ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+  if (!surface) return nullptr;
   for (int y = 0; y < canvas.height; y++) {
     uint8_t* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
     for (int x = 0; x < canvas.width; x++) {
       const Rgb& p = canvas.pixels[static_cast<size_t>(y) * canvas.width + x];
-      row[x * 3] = p.r;
-      row[x * 3 + 1] = p.g;
-      row[x * 3 + 2] = p.b;
+      uint8_t* out = row + x * bytes;
+      out[0] = p.r;
+      out[1] = p.g;
+      out[2] = p.b;
+      if (seeThrough) out[3] = p.r == magenta.r && p.g == magenta.g && p.b == magenta.b ? 0 : 255;
     }
+  }
+  return surface;
+}
+
+bool SavePicture(const Canvas& canvas, const std::string& path, bool seeThrough, std::string& error) {
+  SDL_Surface* surface = CanvasSurface(canvas, seeThrough);
+  if (!surface) {
+    error = SDL_GetError();
+    return false;
   }
   const bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
   const bool ok = png ? IMG_SavePNG(surface, path.c_str()) == 0 : SDL_SaveBMP(surface, path.c_str()) == 0;
   if (!ok) error = std::string("cannot write ") + path + ": " + SDL_GetError();
   SDL_FreeSurface(surface);
   return ok;
+}
+}  // namespace
+
+bool SaveCanvas(const Canvas& canvas, const std::string& path, std::string& error) {
+  return SavePicture(canvas, path, false, error);
+}
+
+bool SaveCanvasSeeThrough(const Canvas& canvas, const std::string& path, std::string& error) {
+  return SavePicture(canvas, path, true, error);
 }

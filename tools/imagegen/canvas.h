@@ -32,3 +32,6 @@ Rgb Shade(Rgb c, float factor);
 
 // Writes .bmp files as BMP and .png files as PNG.
 bool SaveCanvas(const Canvas& canvas, const std::string& path, std::string& error);
+// A PNG with an alpha channel, magenta fully transparent: for the desktop,
+// which knows nothing of the game's mask colour.
+bool SaveCanvasSeeThrough(const Canvas& canvas, const std::string& path, std::string& error);

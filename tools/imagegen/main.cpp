@@ -2,6 +2,8 @@
 // into OUT_DIR (the game folder's images/), from the recipes and the named
 // colours of CONTENT_DIR/art/. Lettering uses the game's font, which lies
 // beside the images folder.
+// brenmoor-imagegen --icons CONTENT_DIR OUT_DIR: draws the game's desktop
+// icon in every size into OUT_DIR/NxN/apps/ (the hicolor theme's layout).
 #include <SDL.h>
 
 #include <cstdio>
@@ -10,45 +12,45 @@
 
 #include "book_text.h"
 #include "first_pass.h"
+#include "game_icon.h"
 #include "item_icons.h"
 #include "palette.h"
 #include "recipes.h"
 
+namespace {
+int Failed(const std::string& error) {
+  std::fprintf(stderr, "brenmoor-imagegen: %s\n", error.c_str());
+  return 1;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: brenmoor-imagegen CONTENT_DIR OUT_DIR\n");
+  const bool icons = argc == 4 && std::string(argv[1]) == "--icons";
+  if (argc != 3 && !icons) {
+    std::fprintf(stderr, "usage: brenmoor-imagegen [--icons] CONTENT_DIR OUT_DIR\n");
     return 2;
   }
+  if (icons) argv++;
   const std::string out = argv[2];
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
   std::string error;
-  if (!LoadPalette(argv[1], error)) {
-    std::fprintf(stderr, "brenmoor-imagegen: %s\n", error.c_str());
-    return 1;
-  }
+  if (!LoadPalette(argv[1], error)) return Failed(error);
+  if (icons) return WriteGameIcons(out, error) ? 0 : Failed(error);
   SetBookFont((std::filesystem::path(out).parent_path() / "augusta.ttf").string());
   for (const ImageSpec& spec : imageTable) {
     int w, h;
-    if (spec.frameWidth == 0 && !SinglePictureSize(spec.file, w, h)) {
-      std::fprintf(stderr, "brenmoor-imagegen: no size for %s\n", spec.file);
-      return 1;
-    }
+    if (spec.frameWidth == 0 && !SinglePictureSize(spec.file, w, h))
+      return Failed(std::string("no size for ") + spec.file);
     std::string file = spec.file;
     file = file.substr(file.find('\\') + 1);
     Canvas canvas(1, 1, magenta);
     if (IsItemPicture(spec)) {  // drawn from the item table
-      if (!DrawItemPicture(spec, argv[1], canvas, error)) {
-        std::fprintf(stderr, "brenmoor-imagegen: %s\n", error.c_str());
-        return 1;
-      }
+      if (!DrawItemPicture(spec, argv[1], canvas, error)) return Failed(error);
     } else if (!DrawArt(spec, canvas)) {
       canvas = DrawFirstPass(spec);
     }
-    if (!SaveCanvas(canvas, out + "/" + file, error)) {
-      std::fprintf(stderr, "brenmoor-imagegen: %s\n", error.c_str());
-      return 1;
-    }
+    if (!SaveCanvas(canvas, out + "/" + file, error)) return Failed(error);
   }
   return 0;
 }
