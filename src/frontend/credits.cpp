@@ -3,6 +3,7 @@
 #include "frontend/options_controls.h"
 #include "platform/draw.h"
 #include "platform/image.h"
+#include "platform/input.h"
 #include "state/game_state.h"
 #include "state/utility.h"
 
@@ -35,4 +36,5 @@ void DrawCreditsPanel() {
   SetColor(255, 255, 255);
   for (const CreditLine& line : creditLines)
     DrawText(Tr(line.eng, line.por), static_cast<float>(left + 20), static_cast<float>(top + line.y));
+  if (KeyHit(Key::Escape)) panels.creditsOpen = 0;
 }

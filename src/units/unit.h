@@ -50,6 +50,8 @@ constexpr int inventorySize = 80;
 
 // Monster kinds a rule names.
 constexpr int kindVampire = -2;
+constexpr int kindScorpion = -13;
+constexpr int kindSpider = -16;
 
 struct Tunit {
   int objectId = 0;
