@@ -16,7 +16,7 @@ static std::shared_ptr<tInventario> NewEntry(const std::shared_ptr<const tItem>&
 // beside a worn shield.
 static bool WornAtOnce(const std::shared_ptr<const tItem>& item, int quantity) {
   const int slot = item->equipSlot;
-  if (slot < 0 || slot >= slotCount || PlayerSlot(slot) || quantity != 1) return false;
+  if (slot < 0 || slot >= slotCount || PlayerSlot(slot) || quantity != 1 || !IsEquipable(*item)) return false;
   const tInventario picked{item, quantity, noSlot};
   return CanPlace(picked, slot) == Placement::place;
 }
