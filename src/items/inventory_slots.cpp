@@ -4,11 +4,13 @@
 #include <string>
 
 #include "assets/asset_bank.h"
+#include "items/character_panel.h"
 #include "items/inventory.h"
 #include "items/item_ids.h"
 #include "items/item_lookup.h"
 #include "items/player_slots.h"
 #include "platform/draw.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "state/game_state.h"
 #include "state/utility.h"
@@ -31,6 +33,26 @@ bool SlotRefusesHeld(const tInventario& held, int slot) {
   if (IsTwoHandedFrame(item.pointerFrame) && PlayerSlot(slotShield)) return true;
   const tItem* weapon = PlayerSlotItem(slotWeapon);
   return IsShield(item.id) && weapon && IsTwoHandedFrame(weapon->pointerFrame);
+}
+
+void DrawInventoryBacking() {
+  constexpr int margin = 10;
+  const PanelArea lines = CharacterPanelArea();
+  int left = display.originX + lines.left, top = display.originY + lines.top;
+  int right = display.originX + lines.right, bottom = display.originY + lines.bottom;
+  for (int slot = slotBagFirst; slot < slotCount; slot++) {
+    const SlotCentre c = SlotScreenCentre(slot);
+    left = std::min(left, c.x - tileSize / 2), top = std::min(top, c.y - tileSize / 2);
+    right = std::max(right, c.x + tileSize / 2), bottom = std::max(bottom, c.y + tileSize / 2);
+  }
+  left -= margin, top -= margin, right += margin, bottom += margin;
+  const Image* art = images[imgMolduraMenuIngame];
+  SetAlpha(1.0f);
+  SetColor(255, 255, 255);
+  SetScale(static_cast<float>(right - left) / static_cast<float>(ImageWidth(art)),
+           static_cast<float>(bottom - top) / static_cast<float>(ImageHeight(art)));
+  DrawImage(art, static_cast<float>(left), static_cast<float>(top));
+  SetScale(1, 1);
 }
 
 void DrawSilhouettes() {
