@@ -265,6 +265,9 @@ PlayExit PlayFrame() {
   gameEnded = false;
   pointer.squareShown = hoverNone;
   DrawPlayRoom();
+  // The marks of the hero's wounds lie on the floor: the monsters, the loot
+  // and the pointer's square stay in plain view over them.
+  DrawBloodSplashes();
   if (!flow.mapChangePending) {
     ChooseCursor();
     if (!panels.overlayOpen) {
@@ -301,7 +304,6 @@ PlayExit PlayFrame() {
   ResetDrawState();
   SetColor(255, 255, 255);
   ExitArrows();
-  DrawBloodSplashes();
   DrawStatusBar();
   if (panels.miniMapOpen) DrawMiniMapOverlay();
   PlayExit exit = PlayExit::Stay;
