@@ -113,9 +113,10 @@ Canvas Heart(const ImageSpec& spec) {
   });
 }
 
-// The level-up badge. Frame 0, shown while no level waits, is dull and grey
-// so that it sits quietly in the bar. Frames 1 to 9 run while a level waits:
-// a halo of light swells round a bright badge and the gold arrow climbs.
+// The level-up badge. Frame 0, shown while no level waits and in the rest
+// between two blinks, is dull and grey so that it sits quietly in the bar.
+// The frames after it run while a level waits: a halo of light swells round a
+// bright badge and the gold arrow climbs.
 Canvas LevelUp(const ImageSpec& spec) {
   return PaintedStrip(spec, [&](Painter& p, int frame) {
     const std::vector<Pt> arrow{{24, 12}, {34, 24}, {28, 24}, {28, 35}, {20, 35}, {20, 24}, {14, 24}};
