@@ -10,11 +10,11 @@
 void OpenGameDisplay() {
   std::string error;
   if (!OpenDisplay(display.fullScreen, error)) FatalError(error);
+  SetWindowCaption(display.windowTitle);  // task bars and window lists name it in both modes
   if (display.fullScreen == 1) {
     display.originX = 96;
     display.originY = 67;
   } else {
-    SetWindowCaption(display.windowTitle);
     display.originX = 8;
     display.originY = 8;
   }

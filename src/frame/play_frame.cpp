@@ -148,22 +148,40 @@ void DrawUnitLayer() {
   });
 }
 
+// The room the hero stands in keeps its picture, brighter than the others,
+// inside a yellow border.
+void MarkCurrentMiniMapRoom(int x, int y) {
+  constexpr int border = 3;
+  SetColor(255, 220, 0);
+  const float w = miniMapPictureWidth, h = miniMapPictureHeight;
+  const float left = static_cast<float>(x - border), top = static_cast<float>(y - border);
+  DrawRect(left, top, w + 2 * border, border);
+  DrawRect(left, top + h + border, w + 2 * border, border);
+  DrawRect(left, top + border, border, h);
+  DrawRect(left + w + border, top + border, border, h);
+}
+
 // The rooms of this floor seen so far, each where it lies in the castle.
 void DrawMiniMapOverlay() {
   const std::initializer_list<int> nudgedRight{73, 75, 78, 79, 80, 81, 82}, nudgedLeft{74, 76, 77};
+  int currentX = 0, currentY = 0;
+  bool currentShown = false;
   world.miniMapCells.Walk([&](const std::shared_ptr<TminiMapCell>& cell) {
     if (cell->floor != flow.miniMapFloor || cell->visited != 1) return;
     if (!cell->image) cell->image = MiniMapPicture(cell->map);
-    if (cell->map == flow.currentMap)
-      SetColor(155, 155, 0);
+    const bool current = cell->map == flow.currentMap;
+    if (current)
+      SetColor(255, 255, 255);
     else
       SetColor(155, 155, 155);
     int x = display.originX + miniMapStep * static_cast<int>(cell->x);
     if (std::find(nudgedRight.begin(), nudgedRight.end(), cell->map) != nudgedRight.end()) x += 4;
     if (std::find(nudgedLeft.begin(), nudgedLeft.end(), cell->map) != nudgedLeft.end()) x -= 5;
-    DrawImage(cell->image, static_cast<float>(x),
-              static_cast<float>(display.originY + miniMapStep * static_cast<int>(cell->y)));
+    const int y = display.originY + miniMapStep * static_cast<int>(cell->y);
+    DrawImage(cell->image, static_cast<float>(x), static_cast<float>(y));
+    if (current) currentX = x, currentY = y, currentShown = true;
   });
+  if (currentShown) MarkCurrentMiniMapRoom(currentX, currentY);
   SetFont(font24);
   const std::string suffix = flow.miniMapFloor != 0 ? Tr(" - Floor ", " - Andar ") + std::to_string(flow.miniMapFloor)
                                                     : Tr(" - Underground", " - Subterrâneo");
@@ -247,6 +265,9 @@ PlayExit PlayFrame() {
   gameEnded = false;
   pointer.squareShown = hoverNone;
   DrawPlayRoom();
+  // The marks of the hero's wounds lie on the floor: the monsters, the loot
+  // and the pointer's square stay in plain view over them.
+  DrawBloodSplashes();
   if (!flow.mapChangePending) {
     ChooseCursor();
     if (!panels.overlayOpen) {
@@ -283,7 +304,6 @@ PlayExit PlayFrame() {
   ResetDrawState();
   SetColor(255, 255, 255);
   ExitArrows();
-  DrawBloodSplashes();
   DrawStatusBar();
   if (panels.miniMapOpen) DrawMiniMapOverlay();
   PlayExit exit = PlayExit::Stay;

@@ -60,6 +60,19 @@ void Timer(int secondsLeft, int x, int r, int g, int b) {
   SetColor(255, 255, 255);
 }
 
+// Above the three buttons, so the panel says what it is for.
+void LevelUpHeading(int frameHeight) {
+  SetFont(font26);
+  const std::string heading = Tr("A new level: choose one", "Um novo nível: escolha um");
+  const float x = static_cast<float>(display.originX + 416 - TextWidth(heading) / 2);
+  const float y = static_cast<float>(display.originY + 417 - frameHeight / 2 - frameHeight * 115 / 200 + 18);
+  SetColor(0, 0, 0);
+  DrawText(heading, x + 1, y + 1);
+  SetColor(255, 230, 120);
+  DrawText(heading, x, y);
+  SetColor(255, 255, 255);
+}
+
 // One second of an elixir's time.
 void CountDown(int& left, int& tick, int& buff, int now) {
   if (left <= 0 || now <= tick) return;
@@ -100,6 +113,7 @@ void LevelUpChoice() {
   DrawImage(frame, static_cast<float>(display.originX + 416),
             static_cast<float>(display.originY + 417 - ImageHeight(frame) / 2));
   SetScale(1, 1);
+  LevelUpHeading(ImageHeight(frame));
   SetFont(font24);
   const char* labels[3][2] = {{"Attack", "Ataque"}, {"Defense", "Defesa"}, {"Energy", "Energia"}};
   const int bx = 416 - ImageWidth(images[imgButtonLongBlue]) / 2;

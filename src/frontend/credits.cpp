@@ -3,6 +3,7 @@
 #include "frontend/panel_frame.h"
 #include "platform/draw.h"
 #include "platform/image.h"
+#include "platform/input.h"
 #include "state/game_state.h"
 #include "state/utility.h"
 
@@ -33,4 +34,5 @@ void DrawCreditsPanel() {
   SetColor(255, 255, 255);
   for (const CreditLine& line : creditLines)
     DrawText(Tr(line.eng, line.por), static_cast<float>(left + 20), static_cast<float>(top + line.y));
+  if (KeyHit(Key::Escape)) panels.creditsOpen = 0;
 }

@@ -98,8 +98,8 @@ void TitleMenu() {
       Tutorial();
       continue;
     }
-    // Escape closes the help pages before it leaves the game.
-    if (choosing && !panels.helpOpen && KeyHit(Key::Escape)) leaving = true;
+    // Escape closes the help pages or the credits before it leaves the game.
+    if (choosing && !panels.helpOpen && !panels.creditsOpen && KeyHit(Key::Escape)) leaving = true;
     DrawOptions(choosing ? 0 : 1);
     SetColor(255, 255, 255);
     DrawImage(images[imgMouse], static_cast<float>(MouseX()), static_cast<float>(MouseY()), pointer.cursorFrame);

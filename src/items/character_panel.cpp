@@ -22,8 +22,11 @@ StatLine CharacterStatLine(const std::string& label, int base, int buff, int buf
 }
 
 namespace {
+constexpr int panelLeft = 296, firstLineY = 245, lineStep = 20, lineCount = 5;
+constexpr int panelWidth = 250;  // "Experiência: 99999 / 99999" with room to spare
+
 void PanelText(const std::string& text, int y) {
-  DrawText(text, static_cast<float>(display.originX + 296), static_cast<float>(display.originY + y));
+  DrawText(text, static_cast<float>(display.originX + panelLeft), static_cast<float>(display.originY + y));
 }
 
 void PanelStat(const StatLine& line, int y) {
@@ -32,19 +35,23 @@ void PanelStat(const StatLine& line, int y) {
 }
 }  // namespace
 
+PanelArea CharacterPanelArea() {
+  return {panelLeft, firstLineY, panelLeft + panelWidth, firstLineY + lineStep * lineCount};
+}
+
 void DrawCharacterPanel() {
   const Tunit& hero = *progress.player;
   SetFont(font20);
   SetAlpha(1.0f);
   PanelStat(CharacterStatLine(Tr("Attack: ", "Ataque: "), hero.attack, hero.attackBuff, hero.attackBuffLeft,
                               EquipmentAttackBonus()),
-            245);
+            firstLineY);
   PanelStat(CharacterStatLine(Tr("Defense: ", "Defesa: "), hero.defence, hero.defenceBuff, hero.defenceBuffLeft,
                               EquipmentDefenceBonus()),
-            265);
+            firstLineY + lineStep);
   SetColor(255, 255, 255);
-  PanelText(Tr("Level: ", "Nível: ") + std::to_string(hero.level), 285);
+  PanelText(Tr("Level: ", "Nível: ") + std::to_string(hero.level), firstLineY + 2 * lineStep);
   const std::string experience = std::to_string(hero.xp) + " / " + std::to_string(progress.nextLevelXp);
-  PanelText(Tr("Experience: ", "Experiência: ") + experience, 305);
-  PanelText(Tr("Gold: ", "Ouro: ") + std::to_string(hero.gold), 325);
+  PanelText(Tr("Experience: ", "Experiência: ") + experience, firstLineY + 3 * lineStep);
+  PanelText(Tr("Gold: ", "Ouro: ") + std::to_string(hero.gold), firstLineY + 4 * lineStep);
 }

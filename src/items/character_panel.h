@@ -18,3 +18,10 @@ struct StatLine {
 StatLine CharacterStatLine(const std::string& label, int base, int buff, int buffLeft, int equipment);
 
 void DrawCharacterPanel();
+
+// Where the panel's lines lie, in play-area pixels, room left for the
+// longest experience line.
+struct PanelArea {
+  int left, top, right, bottom;
+};
+PanelArea CharacterPanelArea();

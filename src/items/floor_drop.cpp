@@ -13,7 +13,8 @@ int CellOf(int pixels) { return pixels >= 0 ? pixels / tileSize : -1; }
 bool UnitStandsOn(int column, int row) {
   for (const auto& unit : world.unitList.items) {
     if (!unit || unit == progress.player || !OfCurrentLocation(*unit)) continue;
-    if (CellOf(static_cast<int>(unit->tileCentreX)) == column && CellOf(static_cast<int>(unit->tileCentreY)) == row)
+    // Where the unit is now, even halfway between two tiles.
+    if (CellOf(static_cast<int>(unit->x)) == column && CellOf(static_cast<int>(unit->y)) == row)
       return true;
   }
   return false;

@@ -42,8 +42,8 @@ void PlaceEntry(std::shared_ptr<tInventario> entry, int target);
 // The entry of sounds.sndEquip played for a worn slot 20-30, -1 for others.
 int EquipSoundIndex(int slot);
 
-// Puts a picked-up item into the inventory: worn at once when it fits its
-// empty slot, else onto a stack of the same item, else into the first free
+// Puts a picked-up item into the inventory: worn at once when a drag could
+// place it on its empty slot (its level, the other hand), else onto a stack of the same item, else into the first free
 // slot (potions and elixirs look at the quick bar first, other items reach it
 // only when the bag is full). Returns the slot, or noSlot when all 20 general
 // slots are taken and the item stays on the ground.

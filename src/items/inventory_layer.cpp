@@ -92,7 +92,10 @@ void InventoryLayer() {
   SetFont(font20);
   SetBlend(Blend::Alpha);
   SetColor(255, 255, 255);
-  if (panels.inventoryOpen) DrawSilhouettes();
+  if (panels.inventoryOpen) {
+    DrawInventoryBacking();
+    DrawSilhouettes();
+  }
   bool overSlot = false;
   for (int slot = 0; slot < ShownSlots(); slot++) overSlot = Slot(slot) || overSlot;
   DrawHeldEntry();

@@ -22,6 +22,10 @@ bool PointerOnSlot(SlotCentre centre);
 // shield). The bag and the quick bar are never red.
 bool SlotRefusesHeld(const tInventario& held, int slot);
 
+// The dark panel behind the open inventory: the bag, the worn slots and the
+// character panel, so that an empty slot reads as empty over any room and
+// the lines stay readable.
+void DrawInventoryBacking();
 // The silhouettes of the worn slots (a helmet, a sword, ...), faint.
 void DrawSilhouettes();
 // The empty slot's frame, in the current colour and alpha.

@@ -12,10 +12,13 @@ static std::shared_ptr<tInventario> NewEntry(const std::shared_ptr<const tItem>&
   return entry;
 }
 
-static bool WornAtOnce(const tItem& item, int quantity) {
-  const int slot = item.equipSlot;
-  return slot >= 0 && slot < slotCount && !PlayerSlot(slot) && progress.player->level >= item.levelRequired &&
-         IsEquipable(item) && quantity == 1;
+// Worn only where dragging it there would be allowed, so a bow is not strung
+// beside a worn shield.
+static bool WornAtOnce(const std::shared_ptr<const tItem>& item, int quantity) {
+  const int slot = item->equipSlot;
+  if (slot < 0 || slot >= slotCount || PlayerSlot(slot) || quantity != 1 || !IsEquipable(*item)) return false;
+  const tInventario picked{item, quantity, noSlot};
+  return CanPlace(picked, slot) == Placement::place;
 }
 
 static int FirstEmpty(int from) {
@@ -26,7 +29,7 @@ static int FirstEmpty(int from) {
 
 int StoreItem(const std::shared_ptr<const tItem>& item, int quantity) {
   if (!progress.player || !item) return noSlot;
-  if (WornAtOnce(*item, quantity)) return NewEntry(item, quantity, item->equipSlot)->slot;  // no equip sound
+  if (WornAtOnce(item, quantity)) return NewEntry(item, quantity, item->equipSlot)->slot;  // no equip sound
   const int first = IsQuickStacking(item->id) ? slotQuickFirst : slotBagFirst;
   for (int slot = first; slot < generalSlots; slot++) {
     const auto& entry = PlayerSlot(slot);

@@ -67,6 +67,17 @@ static void CentreOnDesktop(SDL_Window* window) {
   SDL_SetWindowPosition(window, right / 2 - windowWidth / 2, bottom / 2 - windowHeight / 2);
 }
 
+// Full screen asks the window manager to stretch the window; without one
+// (a bare X server, some kiosks) nobody does, and the game would draw its
+// desktop-sized picture into the small window. So the window is given the
+// desktop's place and size itself, before it is shown or switched.
+static void CoverDesktop(SDL_Window* window) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayBounds(0, &desktop) != 0) return;
+  SDL_SetWindowPosition(window, desktop.x, desktop.y);
+  SDL_SetWindowSize(window, desktop.w, desktop.h);
+}
+
 static bool CreateWindowAndRenderer(std::string& error) {
   PlatformContext& c = Ctx();
   Uint32 flags = SDL_WINDOW_HIDDEN;
@@ -101,6 +112,7 @@ bool OpenDisplay(int fullScreen, std::string& error) {
   c.screenHeight = c.fullScreen ? fullScreenHeight : windowHeight;
   if (!c.headless) {
     if (c.fullScreen) {
+      CoverDesktop(c.window);
       SDL_SetWindowFullscreen(c.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
       SDL_SetWindowFullscreen(c.window, 0);

@@ -18,6 +18,8 @@ struct PlatformContext {
   int screenWidth = 0, screenHeight = 0;
   int fullScreen = 0;
   bool vsync = false;
+  // Only a focus-lost event takes it away: a window that was never given the
+  // focus (no window manager hands it out) still takes clicks at once.
   bool hasFocus = true;
 
   // Draw state.

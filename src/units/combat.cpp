@@ -178,6 +178,12 @@ int PlayerBlock() {
 float ScreenX(const Tunit& u) { return u.tileCentreX + static_cast<float>(display.originX); }
 float ScreenY(const Tunit& u) { return u.tileCentreY + static_cast<float>(display.originY); }
 
+// The castle's spiders and scorpions poison one blow that lands in this many;
+// the antidote cures it.
+constexpr int poisonOneBlowIn = 10;
+
+bool Venomous(const Tunit& u) { return u.kind == kindSpider || u.kind == kindScorpion; }
+
 void MeleeBlow(Tunit& u, int now) {
   if (now <= u.nextAttackTime) return;
   PlaySound(sounds.sndAttack[Rand(1, 2)], options.soundVolume, "som");
@@ -190,6 +196,11 @@ void MeleeBlow(Tunit& u, int now) {
     return;
   }
   WoundPlayer(damage, ScreenX(u), ScreenY(u));
+  Tunit& hero = *progress.player;
+  if (Venomous(u) && hero.state != unitDead && Rand(1, poisonOneBlowIn) == 1) {
+    hero.poisoned = 1;
+    hero.poisonTime = now;
+  }
 }
 
 const Sound* ShotSound(int kind) {

@@ -106,8 +106,10 @@ void DropCoin(float x, float y) {
   BlockTile(x, y);
 }
 
+void PlayCoinSound() { PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som"); }
+
 void SpillCoins(float x, float y) {
-  PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som");
+  PlayCoinSound();
   const int coins = Rand(1, Rand(10, 15));
   for (int i = 0; i < coins; i++) DropCoin(x, y - static_cast<float>(Rand(0, 2)));
 }

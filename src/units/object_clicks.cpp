@@ -336,6 +336,7 @@ void OpenContainer(Tunit& u) {
         ItemOrLoot(u, at);
       } else {
         pointer.pickupGuardTime = Millisecs();
+        PlayCoinSound();
         for (int i = CoinsInChest(); i > 0; i--) DropCoin(at.x, at.y - static_cast<float>(Rand(0, 2)));
       }
     } else if (u.type != unitWell) {

@@ -25,6 +25,17 @@ void EarnLevelIfDue() {
   progress.levelUpNoticeTime = Millisecs();
 }
 
+void StepLevelUpNotice(int now) {
+  if (now <= progress.levelUpNoticeTime) return;
+  progress.levelUpNotice++;
+  progress.levelUpNoticeTime = now + 100;
+  if (progress.levelUpNotice == 9) {
+    progress.levelUpNoticeTime += 500;  // a rest between two runs of the blink
+    progress.levelUpNotice = 0;
+  }
+  if (progress.levelUpNotice > 9) progress.levelUpNotice = 1;
+}
+
 namespace {
 constexpr int heartbeatSound = 3;
 
@@ -98,13 +109,7 @@ void LevelWaiting(Tunit& hero) {
   DrawImage(images[imgLevelUp], static_cast<float>(display.originX + 802), static_cast<float>(display.originY + 600),
             progress.levelUpNotice);
   SetScale(1, 1);
-  const int now = Millisecs();
-  if (now > progress.levelUpNoticeTime) {
-    progress.levelUpNotice++;
-    progress.levelUpNoticeTime = now + 100;
-    if (progress.levelUpNotice == 9) progress.levelUpNoticeTime += 500;  // the bright frame lingers
-    if (progress.levelUpNotice > 9) progress.levelUpNotice = 0;
-  }
+  StepLevelUpNotice(Millisecs());
   if (RectsOverlap(display.originX + 782, display.originY + 576, 36, 36, MouseX(), MouseY(), 1, 1)) {
     pointer.cursorFrame = cursorPlain;
     DrawTooltip(Tr("Level Up (F1)", "Subir Nível (F1)"));

@@ -13,3 +13,6 @@ extern HeartBeat heart;
 // reached (300, 1000, 2050, 3450, 5200, ...).
 void EarnLevelIfDue();
 void DrawStatusBar();
+// The waiting level's icon: one frame every 100 ms from 1 to 8, then a rest
+// of 600 ms on frame 0 before the next run.
+void StepLevelUpNotice(int now);

@@ -160,4 +160,39 @@ TEST_F(CombatTest, AMonsterAnswersAndCanKillTheHero) {
   EXPECT_EQ(panels.gameMenuOpen, 1);
   EXPECT_EQ(panels.overlayOpen, 1);
 }
+
+// Spiders and scorpions poison now and then a blow that lands; other kinds never.
+TEST_F(CombatTest, SpidersAndScorpionsSometimesPoisonWithTheirBlows) {
+  const struct {
+    int kind;
+    bool poisons;
+  } cases[] = {{kindSpider, true}, {kindScorpion, true}, {-15, false}, {-1, false}};
+  for (const auto& c : cases) {
+    Tunit& hero = *progress.player;
+    hero.defence = 0;
+    hero.energy = hero.maxEnergy = 100000;
+    hero.poisoned = 0;
+    monster->kind = c.kind;
+    monster->energy = 10;
+    monster->attack = 50;
+    int blowsLanded = 0, poisonings = 0;
+    for (int i = 0; i < 3000; i++) {
+      AdvanceVirtualClock();
+      monster->nextAttackTime = -1;
+      const int before = hero.energy;
+      UpdateUnit(monster);
+      if (hero.energy == before) continue;
+      blowsLanded++;
+      poisonings += hero.poisoned;
+      hero.poisoned = 0;
+    }
+    EXPECT_GT(blowsLanded, 500) << c.kind;
+    if (c.poisons) {
+      EXPECT_GT(poisonings, blowsLanded / 20) << c.kind;  // about one in ten
+      EXPECT_LT(poisonings, blowsLanded / 5) << c.kind;
+    } else {
+      EXPECT_EQ(poisonings, 0) << c.kind;
+    }
+  }
+}
 }  // namespace

@@ -136,13 +136,16 @@ class FloorCellTest : public InventoryTest {};
 TEST_F(FloorCellTest, OnlyAFreeCellOfTheRoomTakesAnItem) {
   flow.currentMap = 2;
   grids.blockGrid[4][3] = 1;  // a wall, a door or loot
+  // A rat caught mid-step stands where it is, not on the tile it walks to.
   auto rat = std::make_shared<Tunit>();
   rat->mapNumber = 2;
+  rat->x = 5 * tileSize + 40, rat->y = 7 * tileSize + 24;
   rat->tileCentreX = 6 * tileSize + 24, rat->tileCentreY = 7 * tileSize + 24;
   world.unitList.Add(rat);
   auto elsewhere = std::make_shared<Tunit>();
   elsewhere->mapNumber = 3;
-  elsewhere->tileCentreX = 8 * tileSize + 24, elsewhere->tileCentreY = 1 * tileSize + 24;
+  elsewhere->x = elsewhere->tileCentreX = 8 * tileSize + 24;
+  elsewhere->y = elsewhere->tileCentreY = 1 * tileSize + 24;
   world.unitList.Add(elsewhere);
   hero().mapNumber = 2;  // at (0, 0), but the hero has no place on the floor
   world.unitList.Add(progress.player);
@@ -153,7 +156,7 @@ TEST_F(FloorCellTest, OnlyAFreeCellOfTheRoomTakesAnItem) {
   };
   const std::vector<Case> cases = {
       {0, 0, true},  {16, 11, true}, {8, 1, true},  // a unit of another room does not stand here
-      {4, 3, false}, {6, 7, false},  {-1, 0, false}, {17, 0, false}, {0, 12, false}, {0, -1, false},
+      {4, 3, false}, {5, 7, false},  {6, 7, true},  {-1, 0, false}, {17, 0, false}, {0, 12, false}, {0, -1, false},
   };
   for (const Case& c : cases) EXPECT_EQ(FloorCellTakesItem(c.column, c.row), c.takes) << c.column << "," << c.row;
 }

@@ -3,7 +3,8 @@
 TEST_F(InventoryTest, PickingUpWearsFitsStacksOrFindsAFreeSlot) {
   const auto lowArmour = MakeItem({.id = 501, .equipSlot = slotArmour, .defenceBonus = 2, .levelRequired = 1});
   const auto wornPotion = MakeItem({.id = 45, .equipSlot = 0, .category = 1, .power = 15});
-  enum Setup { nothing, weaponWorn, potionInSlot3, bagFull, bagFullQuick0Used, allFull, potionAtQuick0 };
+  enum Setup { nothing, weaponWorn, shieldWorn, twoHandedWorn, potionInSlot3, bagFull, bagFullQuick0Used, allFull,
+               potionAtQuick0 };
   const struct {
     const char* what;
     Setup setup;
@@ -13,6 +14,9 @@ TEST_F(InventoryTest, PickingUpWearsFitsStacksOrFindsAFreeSlot) {
       {"a sword is worn at once", nothing, sword, 1, slotWeapon, 1},
       {"two swords are not worn", nothing, sword, 2, 5, 2},
       {"a sword goes to the bag when one is worn", weaponWorn, sword, 1, 5, 1},
+      {"a two-handed sword goes to the bag beside a worn shield", shieldWorn, greatsword, 1, 5, 1},
+      {"a shield goes to the bag beside a worn two-handed sword", twoHandedWorn, shield, 1, 5, 1},
+      {"a one-handed sword is worn beside a shield", shieldWorn, sword, 1, slotWeapon, 1},
       {"armour above the hero's level goes to the bag", nothing, heavyArmour, 1, 5, 1},
       {"armour at his level is worn", nothing, lowArmour, 1, slotArmour, 1},
       {"a key goes to the bag", nothing, key, 1, 5, 1},
@@ -30,6 +34,8 @@ TEST_F(InventoryTest, PickingUpWearsFitsStacksOrFindsAFreeSlot) {
     SetUp();
     switch (c.setup) {
       case weaponWorn: Put(sword, slotWeapon); break;
+      case shieldWorn: Put(shield, slotShield); break;
+      case twoHandedWorn: Put(greatsword, slotWeapon); break;
       case potionInSlot3: Put(potion, 3, 3); break;
       case bagFull:
         for (int s = 5; s < 20; s++) Put(helmet, s);

@@ -113,15 +113,28 @@ Canvas Heart(const ImageSpec& spec) {
   });
 }
 
-// The level-up badge: a gold arrow on a blue disc; over frames 1 to 9 a
-// ring of light spreads outwards and the badge brightens and fades again.
+// The level-up badge. Frame 0, shown while no level waits and in the rest
+// between two blinks, is dull and grey so that it sits quietly in the bar.
+// The frames after it run while a level waits: a halo of light swells round a
+// bright badge and the gold arrow climbs.
 Canvas LevelUp(const ImageSpec& spec) {
   return PaintedStrip(spec, [&](Painter& p, int frame) {
-    const float pulse = frame == 0 ? 0 : std::sin(3.1416f * frame / 9.0f);
-    if (frame > 0) p.Ellipse(24, 24, 16.5f + 0.75f * frame, 16.5f + 0.75f * frame, Mix(Pal("ui.xp"), Pal("spark"), pulse));
-    p.Ellipse(24, 24, 16, 16, Pal("ui.brass"));
-    p.Ellipse(24, 24, 13, 13, Mix(Pal("ui.button"), Pal("ui.button.light"), pulse));
-    p.Poly({{24, 12}, {34, 24}, {28, 24}, {28, 35}, {20, 35}, {20, 24}, {14, 24}}, Mix(Pal("ui.xp"), Pal("spark"), pulse * 0.7f));
+    const std::vector<Pt> arrow{{24, 12}, {34, 24}, {28, 24}, {28, 35}, {20, 35}, {20, 24}, {14, 24}};
+    if (frame == 0) {
+      p.Ellipse(24, 24, 16, 16, Shade(Pal("ui.brass.dark"), 0.8f));
+      p.Ellipse(24, 24, 13, 13, Pal("stone.dark"));
+      p.Poly(arrow, Pal("stone.mid"));
+      return;
+    }
+    const float pulse = std::sin(3.1416f * frame / 9.0f);
+    const float halo = 17.5f + 0.7f * frame;
+    p.Ellipse(24, 24, halo, halo, Mix(Pal("ui.xp"), Pal("spark"), pulse));
+    p.Ellipse(24, 24, 16, 16, Mix(Pal("ui.brass"), Pal("spark"), 0.3f * pulse));
+    p.Ellipse(24, 24, 13, 13, Mix(Pal("ui.button.light"), Pal("spark"), 0.35f * pulse));
+    const float rise = 3.0f - 0.75f * static_cast<float>(frame);  // the arrow climbs as the run goes on
+    std::vector<Pt> climbing = arrow;
+    for (Pt& point : climbing) point.y += rise;
+    p.Poly(climbing, Mix(Pal("ui.xp"), Pal("spark"), 0.2f + 0.6f * pulse));
   });
 }
 

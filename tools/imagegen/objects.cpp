@@ -29,6 +29,9 @@ void Vase(Painter& p, int damage, const char* clay, const char* band, float bell
   if (damage >= 2) p.Ellipse(33, 41, 2.5f, 1.5f, c), p.Ellipse(15, 42, 2, 1.2f, c);  // fallen shards
 }
 
+// Frames as the game opens a chest: 0 closed, 1 coins heaped inside, 2 a
+// sprung trap (poison gas), 3 rummaged, nothing left but an old rag: only the
+// chest that spills coins may look rich.
 void Chest(Painter& p, int frame) {
   const Rgb wood = Pal("wood.mid"), iron = Pal("iron");
   if (frame > 0) {  // the lid stands open behind
@@ -44,9 +47,13 @@ void Chest(Painter& p, int frame) {
     return;
   }
   p.Rect(12, 22, 24, 4, Pal("outline"));  // the dark inside
-  if (frame == 2)
+  if (frame == 1)
     for (int k = 0; k < 5; k++) p.Ellipse(15.0f + k * 4.5f, 22.5f - (k % 2), 2.5f, 1.8f, Pal("gold"));
-  if (frame == 3) {  // a trap: poison gas rising
+  if (frame == 3) {  // the rag over the rim and a few splinters in the dark
+    p.Poly({{17, 21}, {23, 19}, {27, 22}, {25, 28}, {19, 27}}, Pal("cloth.brown"));
+    p.Line({29, 23}, {33, 24}, 1, Shade(wood, 0.7f));
+  }
+  if (frame == 2) {  // a trap: poison gas rising
     p.Ellipse(20, 14, 6, 4, Pal("ui.poison"));
     p.Ellipse(28, 10, 5, 3.5f, Shade(Pal("ui.poison"), 1.2f));
     p.Ellipse(24, 18, 7, 3, Shade(Pal("ui.poison"), 0.8f));
