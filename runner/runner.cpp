@@ -96,6 +96,18 @@ void PointAtUnit(const ScriptCommand& c) {
   EndProgram(1);
 }
 
+// As if the first unit of the kind here had been worn down (or healed) to
+// the amount: a long fight's end without its length.
+void SetUnitEnergy(const ScriptCommand& c) {
+  for (const auto& unit : world.unitList.items)
+    if (unit && unit != progress.player && unit->mapNumber == flow.currentMap && unit->mapSub == flow.currentSub &&
+        unit->kind == c.a) {
+      unit->energy = c.b;
+      return;
+    }
+  Fail(c, "no unit of kind " + std::to_string(c.a) + " here");
+}
+
 void Execute(const ScriptCommand& c) {
   std::string error;
   switch (c.kind) {
@@ -142,6 +154,7 @@ void Execute(const ScriptCommand& c) {
     case ScriptCommand::SaveSlot:
       if (!SaveGame(c.a, &error)) Fail(c, error);
       break;
+    case ScriptCommand::Energy: SetUnitEnergy(c); break;
     case ScriptCommand::Experience:  // as a kill worth that much: at most one level earned
       if (progress.player) {
         progress.player->xp += c.a;
