@@ -76,21 +76,9 @@ void MapInteraction() {
 
 void DrawHighlightSquare() {
   if (pointer.hoverKind >= hoverNone || MouseY() >= display.originY + 576) return;
-  SetColor(255, 255, 255);
-  SetBlend(Blend::Alpha);
-  SetAlpha(hoverAlpha);
   pointer.squareShown = pointer.hoverKind;
-  DrawImage(images[imgMovimento], static_cast<float>(display.originX + tileSize * pointer.mouseTileX),
-            static_cast<float>(display.originY + tileSize * pointer.mouseTileY), pointer.hoverKind);
+  DrawPulsingSquare(hoverAlpha, hoverStep);
   SetAlpha(1.0f);
-  if (hoverAlpha >= 1.0f) {
-    hoverAlpha = 1.0f;
-    hoverStep = -0.02f;
-  } else if (hoverAlpha <= 0.3f) {
-    hoverAlpha = 0.3f;
-    hoverStep = 0.02f;
-  }
-  hoverAlpha += hoverStep;
 }
 
 
@@ -235,6 +223,23 @@ void DiscardUnusedClick() {
   FlushMouse();
 }
 }  // namespace
+
+void DrawPulsingSquare(float& alpha, float& step) {
+  if (pointer.hoverKind >= hoverNone || MouseY() >= display.originY + 576) return;
+  SetColor(255, 255, 255);
+  SetBlend(Blend::Alpha);
+  SetAlpha(alpha);
+  DrawImage(images[imgMovimento], static_cast<float>(display.originX + tileSize * pointer.mouseTileX),
+            static_cast<float>(display.originY + tileSize * pointer.mouseTileY), pointer.hoverKind);
+  if (alpha >= 1.0f) {
+    alpha = 1.0f;
+    step = -0.02f;
+  } else if (alpha <= 0.3f) {
+    alpha = 0.3f;
+    step = 0.02f;
+  }
+  alpha += step;
+}
 
 bool IsFlatKind(int type) {
   static const int flat[] = {unitSavePoint,  unitCoffin, unitStoneCoffin, unitLever,       unitLeverRed,

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -87,12 +88,23 @@ void RemoveTemporaryHome() {
   std::error_code ignored;
   if (!temporaryHome.empty()) std::filesystem::remove_all(temporaryHome, ignored);
 }
+
+// A tool stopped from outside (Ctrl-C, a kill, a closed terminal) takes its
+// folder with it too, then ends as the signal asks.
+void RemoveOnSignal(int signal) {
+  std::signal(signal, SIG_DFL);
+  RemoveTemporaryHome();
+  std::raise(signal);
+}
 }  // namespace
 
 bool UseTemporaryHome(const std::string& prefix) {
   std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) return false;
-  if (temporaryHome.empty()) std::atexit(RemoveTemporaryHome);
+  if (temporaryHome.empty()) {
+    std::atexit(RemoveTemporaryHome);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, RemoveOnSignal);
+  }
   RemoveTemporaryHome();  // a second call replaces the first folder
   temporaryHome = pattern;
   SetUserHome(pattern);

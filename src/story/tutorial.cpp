@@ -134,23 +134,6 @@ void ExitArrowsToPractise(TutorialRun& run) {
   run.page = lastPage;
 }
 
-// The square under the pointer pulses on its own clock.
-void HighlightSquare(TutorialRun& run) {
-  if (pointer.hoverKind >= hoverNone || MouseY() >= display.originY + 576) return;
-  SetColor(255, 255, 255);
-  SetBlend(Blend::Alpha);
-  SetAlpha(run.pulseAlpha);
-  DrawImage(images[imgMovimento], OriginX() + static_cast<float>(tileSize * pointer.mouseTileX),
-            OriginY() + static_cast<float>(tileSize * pointer.mouseTileY), pointer.hoverKind);
-  if (run.pulseAlpha >= 1.0f) {
-    run.pulseAlpha = 1.0f;
-    run.pulseStep = -0.02f;
-  } else if (run.pulseAlpha <= 0.3f) {
-    run.pulseAlpha = 0.3f;
-    run.pulseStep = 0.02f;
-  }
-  run.pulseAlpha += run.pulseStep;
-}
 
 // Monsters shuffle on the spot every 400 ms; the chest stays as it is.
 void StepIdleAnimation(Tunit& unit) {
@@ -240,7 +223,7 @@ bool TutorialFrame(TutorialRun& run) {
   run.pointerFrame = UpdateCoins(run.pointerFrame);
   if (Practice(run.page)) PointAtUnits(run);
   if (run.page == exitPage) ExitArrowsToPractise(run);
-  HighlightSquare(run);
+  DrawPulsingSquare(run.pulseAlpha, run.pulseStep);  // its own pulse
   DrawUnits();
   UpdateMessages();
   DrawParticles();
