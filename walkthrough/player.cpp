@@ -10,6 +10,7 @@
 #include "items/inventory_slots.h"
 #include "items/item_ids.h"
 #include "items/merchant_prices.h"
+#include "items/merchant_trade.h"
 #include "items/player_slots.h"
 #include "platform/display.h"
 #include "platform/fatal.h"
@@ -62,7 +63,8 @@ struct Walk {
 // Where the window's trade screen and save page keep their controls.
 namespace screen {
 ScreenPoint StockSlot(int slot) { return {108 + 48 * (slot % 5), 108 + 48 * (slot / 5)}; }
-constexpr ScreenPoint buyButton{200, 505}, quitButton{700, 505}, confirmButton{345, 405};
+ScreenPoint HeroSlot(int slot) { return {548 + 48 * (slot % 5), 108 + 48 * (slot / 5)}; }
+constexpr ScreenPoint buyButton{200, 505}, sellButton{400, 505}, quitButton{700, 505}, confirmButton{345, 405};
 constexpr ScreenPoint firstSaveSlot{424, 205}, yesButton{345, 398};
 constexpr int stockSlotsOnFirstPage = 40;
 }  // namespace screen
@@ -565,15 +567,19 @@ int BestGearSlot() {
 // Buys from the merchant in view what `pick` chooses on his first page, at
 // most `perTrade` at a time, until `count` are bought, `pick` chooses
 // nothing, or the gold runs out.
+// True once the step is over with the merchant (his screen closed again);
+// until then the hero walks up to him, fighting what stands in the way.
+bool DoneWithMerchant() {
+  if (walk.traded) return true;
+  for (const auto& u : ObjectsInView())
+    if (u->type == unitMerchant && ClickOnce(u.get(), UnitPoint(*u), 3)) return false;
+  if (!Clear()) return false;
+  Fail("no merchant in view");
+}
+
 template <typename Pick>
 bool Trade(int count, int perTrade, Pick pick) {
-  if (!panels.merchantOpen) {
-    if (walk.traded) return true;
-    for (const auto& u : ObjectsInView())
-      if (u->type == unitMerchant && ClickOnce(u.get(), UnitPoint(*u), 3)) return false;
-    if (!Clear()) return false;
-    Fail("no merchant in view");
-  }
+  if (!panels.merchantOpen) return DoneWithMerchant();
   if (panels.merchantDialogOpen) {
     SettleTrade(std::min(perTrade, count - walk.bought));
     return false;
@@ -596,6 +602,36 @@ bool Buy(int itemId, int count) {
 
 // Gear is bought one piece at a time, as long as there is a better one.
 bool Shop() { return Trade(inventorySize, 1, BestGearSlot); }
+
+// Gear he has outgrown (no better than what he wears) and still carries.
+int SpareGearSlot() {
+  for (int slot = quickSlots; slot < generalSlots; slot++) {
+    const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
+    if (entry && entry->item && entry->item->category == 2 && !BetterGear(*entry->item) &&
+        MerchantBuys(*entry->item))
+      return slot;
+  }
+  return -1;
+}
+
+// Outgrown gear goes to the merchant, whole stacks at a time: its gold
+// buys potions. A sale the merchant refuses (his stock is full) ends it.
+bool Sell() {
+  if (!panels.merchantOpen) return DoneWithMerchant();
+  if (panels.merchantDialogOpen) {
+    Press(screen::confirmButton, 6);
+    return false;
+  }
+  const int slot = SpareGearSlot();
+  if (slot < 0 || walk.bought++ >= generalSlots) {
+    walk.traded = true;
+    Press(screen::quitButton);
+    return false;
+  }
+  if (panels.trade.playerSlot != slot) Press(screen::HeroSlot(slot));
+  Press(screen::sellButton, 8);
+  return false;
+}
 
 // The save point opens the save page (played by SaveOnPage); the step is
 // done when the player is back in the room.
@@ -652,6 +688,7 @@ bool DoStep(const RouteStep& s) {
   if (s.goal == "wake") return !OpenOneContainer();
   if (s.goal == "buy") return Buy(s.target, s.count);
   if (s.goal == "shop") return Shop();
+  if (s.goal == "sell") return Sell();
   if (s.goal == "save") return Save();
   Fail("the player cannot yet play the goal '" + s.goal + "'");
 }

@@ -33,7 +33,7 @@ bool ReadArgument(RouteStep& step, const std::string& argument) {
     if (id == "potions") step.target = anyHealingPotion;
     return (id == "potions" || ParseInt(id, step.target)) && ParseInt(count, step.count);
   }
-  static const char* const bare[] = {"clear", "open-doors", "loot", "levers", "pull", "unlock", "save", "shop",
+  static const char* const bare[] = {"clear", "open-doors", "loot", "levers", "pull", "unlock", "save", "shop", "sell",
                                      "wake", "kill-vashek"};
   for (const char* name : bare)
     if (g == name) return true;

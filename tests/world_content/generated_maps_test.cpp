@@ -112,6 +112,25 @@ TEST(GeneratedMaps, EveryExitLeadsToAMapFile) {
   }
 }
 
+// The loader blocks a plain passage's tile but leaves a dark-spot one to
+// layer 0: unless that says wall, monsters wander onto the stair, where a
+// click on them takes the hero out of the room mid-fight.
+TEST(GeneratedMaps, NoMonsterCanStandOnADarkPassage) {
+  for (const fs::path& file : LayerImages()) {
+    const PixelMap map = Load(file.filename().string());
+    for (int x = 0; x < 17; x++) {
+      for (int y = 0; y < 12; y++) {
+        int r, g, b, wallR, wallG, wallB;
+        ReadPixel(map, 17 + x, y, r, g, b);
+        if (b != 110 || r == 0) continue;
+        ReadPixel(map, x, y, wallR, wallG, wallB);
+        EXPECT_EQ((std::array{wallR, wallG, wallB}), (std::array{0, 0, 0}))
+            << file.filename() << " tile (" << x << ", " << y << ") leads to map " << r << " but can be walked on";
+      }
+    }
+  }
+}
+
 TEST(GeneratedMaps, BackgroundsFillThePlayArea) {
   for (const char* name : {"map_1.map", "map_2.map", "map_4.map", "map_13.map"}) {
     const PixelMap map = Load(name);

@@ -37,9 +37,12 @@ Canvas LayerImage(const Room& room) {
     }
   }
   for (const Door& door : room.doors) {
-    // A sealed door leads to a room not written yet: it stays a wall.
-    if (door.sealed) Put(image, 0, door.x, door.y, kLayer0Wall);
-    else Put(image, 1, door.x, door.y, DoorColour(door));
+    // A sealed door leads to a room not written yet: it stays a wall. The
+    // loader blocks a plain door's tile but leaves a dark-spot door to layer
+    // 0, and a monster wandering onto a stair would stand where a click on
+    // him takes the hero out of the room.
+    if (door.sealed || (door.darkSpot && door.target.map != 0)) Put(image, 0, door.x, door.y, kLayer0Wall);
+    if (!door.sealed) Put(image, 1, door.x, door.y, DoorColour(door));
   }
   for (const Thing& thing : room.things) Put(image, 2, thing.x, thing.y, ThingColour(thing));
   // The floor marker comes first in the loader's column-by-column scan.
