@@ -7,6 +7,7 @@
 #include "support/real_items_test_base.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -193,13 +194,18 @@ TEST_F(SaveFaultsTest, AGameKilledWhileSavingLeavesAWholeGame) {
   const int trials = 30;
   for (int trial = 0; trial < trials; trial++) {
     SCOPED_TRACE("trial " + std::to_string(trial));
+    const pid_t parent = getpid();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int gold = 1001 + trial * 1000;; gold++) {
+      // The saving game never outlives the test, however the test ends.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) _exit(1);
+      for (int gold = 1001 + trial * 1000; gold < 1001 + trial * 1000 + 500; gold++) {
         progress.player->gold = gold;
         SaveGame(3);
       }
+      _exit(0);
     }
     usleep(std::uniform_int_distribution<unsigned>(0, 40000)(random));
     kill(child, SIGKILL);

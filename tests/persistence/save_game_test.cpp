@@ -18,6 +18,7 @@
 #include "items/line_encoding.h"
 #include "persistence/save_game.h"
 #include "persistence/unit_line.h"
+#include "runner/run_game.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "state/random.h"
@@ -34,21 +35,17 @@ constexpr int campMap = 1;  // the game's first room
 
 class SaveGameTest : public RealItemsTest {
  protected:
-  std::string home;
+  ScratchFolder scratch;
+  std::string home = scratch.path;
 
   void SetUp() override {
     RealItemsTest::SetUp();
-    char pattern[] = "/tmp/brenmoor-save-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    home = pattern;
+    ASSERT_FALSE(home.empty());
     SetUserHome(home);
     SetGameDir(BRENMOOR_GAME_DIR);
     SeedRnd(3);
   }
-  void TearDown() override {
-    std::filesystem::remove_all(home);
-    RealItemsTest::TearDown();
-  }
+  void TearDown() override { RealItemsTest::TearDown(); }
 
   // A new game in the camp, as the game loop starts one.
   void StartInCamp() {
