@@ -1,6 +1,7 @@
 // Reading a saved game back: the whole file is read and checked before the
-// running game is touched (a file without its end line was cut short), then the state is cleared and rebuilt section by
-// section, and the level loader builds the saved location.
+// running game is touched (a file without its end line was cut short), then
+// the state is cleared and rebuilt section by section, and the level loader
+// builds the saved location.
 #include <cstring>
 #include <vector>
 
@@ -31,8 +32,8 @@ bool WholeFileTexts(const std::string& bytes, std::vector<std::string>& texts, s
   const std::string last = DecodeLine(raw.back(), lineShift);
   raw.pop_back();
   if (last != EndLine(raw.size())) {
-    why = last.rfind("FIM|", 0) == 0 ? "it is damaged: its end line counts other lines than it holds"
-                                     : "it is cut short or damaged: its end line is missing";
+    why = last.rfind(endLineMark, 0) == 0 ? "it is damaged: its end line counts other lines than it holds"
+                                          : "it is cut short or damaged: its end line is missing";
     return false;
   }
   texts.clear();

@@ -84,6 +84,7 @@ void ReadOpenedDoor(const SaveLine& line);
 // The last line of a saved game: "FIM|" and the number of lines before it.
 // A file cut short anywhere lacks it or counts wrong, so a game with a part
 // missing is never loaded.
+constexpr const char* endLineMark = "FIM|";
 std::string EndLine(size_t linesBefore);
 
 // A saved game is some tens of kilobytes; a file of megabytes is no save.
