@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "frame/main_loop.h"
 #include "platform/display.h"
 #include "platform/fatal.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/paths.h"
 #include "items/inventory.h"
@@ -108,6 +110,19 @@ void SetUnitEnergy(const ScriptCommand& c) {
   Fail(c, "no unit of kind " + std::to_string(c.a) + " here");
 }
 
+// The player's disk has no room left: every file the game writes from now
+// on fails as a full disk fails.
+ssize_t WriteToAFullDisk(int, const void*, size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+void FillTheDisk() {
+  FileSystemCalls full = SystemFileCalls();
+  full.write = WriteToAFullDisk;
+  UseFileCalls(full);
+}
+
 void Execute(const ScriptCommand& c) {
   std::string error;
   switch (c.kind) {
@@ -161,6 +176,7 @@ void Execute(const ScriptCommand& c) {
         EarnLevelIfDue();
       }
       break;
+    case ScriptCommand::DiskFull: FillTheDisk(); break;
     case ScriptCommand::Win:  // as if Vashek had just fallen: the next passage plays the ending
       flow.gameWon = 1;
       break;

@@ -1,10 +1,10 @@
 // Which file fills which entry of the sound tables, and their loading.
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "assets/sounds.h"
+#include "platform/fatal.h"
 #include "platform/paths.h"
 
 namespace {
@@ -28,14 +28,15 @@ Sound* Load(const std::string& name, bool looping = false, bool streamed = false
   return loading.loaded[name];
 }
 
-// A missing or damaged sound stays silent: one warning, and the game goes on.
+// A missing or damaged sound is a damaged game: it stops with one line
+// naming the first such file, as a missing picture does.
 void DecodeGathered() {
   std::vector<SoundRequest> requests = loading.requests;
   for (SoundRequest& request : requests) request.path = ContentPath("sounds\\" + request.path);
   std::vector<std::string> errors;
   std::vector<Sound*> sounds = LoadSoundBatch(requests, errors);
   for (size_t i = 0; i < sounds.size(); i++) {
-    if (!sounds[i]) std::fprintf(stderr, "brenmoor: warning: %s; that sound stays silent\n", errors[i].c_str());
+    if (!sounds[i]) FatalError(errors[i]);
     loading.loaded[loading.requests[i].path] = sounds[i];
   }
 }

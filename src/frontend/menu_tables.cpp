@@ -2,6 +2,7 @@
 
 #include "assets/asset_bank.h"
 #include "frontend/menus.h"
+#include "persistence/slot_captions.h"
 #include "platform/image.h"
 #include "state/game_state.h"
 #include "state/utility.h"
@@ -24,7 +25,6 @@ void FillRows(std::string (*table)[5], int rows, const char* const (*labels)[2])
   }
 }
 
-bool IsEmptyWord(const std::string& label) { return label == "Empty" || label == "Vazio"; }
 }  // namespace
 
 void BuildMenuTables() {
@@ -35,7 +35,7 @@ void BuildMenuTables() {
   for (int r = 0; r < 5; r++) {
     ui.saveSlotTable[r][0] = std::to_string(416 - w / 2);
     ui.saveSlotTable[r][1] = std::to_string(197 + 60 * r - h / 2);
-    ui.saveSlotTable[r][2] = Tr("Empty", "Vazio");
+    ui.saveSlotTable[r][2] = EmptySlotCaption();
     ui.saveSlotTable[r][3] = "0";
     ui.saveSlotTable[r][4] = "0";
   }
@@ -46,6 +46,8 @@ void RelabelMenus() {
     ui.mainMenuTable[r][menuLabel] = Tr(mainLabels[r][0], mainLabels[r][1]);
     ui.gameMenuTable[r][menuLabel] = Tr(gameLabels[r][0], gameLabels[r][1]);
   }
-  for (auto& row : ui.saveSlotTable)
-    if (IsEmptyWord(row[2])) row[2] = Tr("Empty", "Vazio");
+  for (auto& row : ui.saveSlotTable) {
+    if (IsEmptySlotCaption(row[menuLabel])) row[menuLabel] = EmptySlotCaption();
+    if (IsDamagedSlotCaption(row[menuLabel])) row[menuLabel] = DamagedSlotCaption();
+  }
 }

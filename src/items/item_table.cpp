@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "items/item_ids.h"
+#include "items/item_table_check.h"
 #include "items/line_encoding.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
@@ -59,5 +60,14 @@ bool LoadItemTableFile(const std::string& path) {
 
 void LoadItemTable() {
   const std::string path = ContentPath("itens.dat");
-  if (!LoadItemTableFile(path)) FatalError("cannot read " + path + ": the game's item table is missing");
+  if (!LoadItemTableFile(path)) FatalError("cannot read " + path + ": the game's item table is missing or no file");
+  // A table emptied, cut short or overwritten would start games without the
+  // items the story needs: the rules its tool keeps must hold here too.
+  std::vector<tItem> items;
+  for (const auto& item : world.itemDefs.items) items.push_back(*item);
+  const std::vector<TableProblem> problems = CheckItemTable(items);
+  if (problems.empty()) return;
+  const TableProblem& first = problems.front();
+  FatalError(path + " is damaged" + (first.number > 0 ? " at line " + std::to_string(first.number) : "") + ": " +
+             first.text);
 }

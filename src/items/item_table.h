@@ -38,5 +38,6 @@ void LoadItemLines(const std::string& bytes);
 bool LoadItemTableFile(const std::string& path);
 
 // Start-up: loads "itens.dat" from the game folder; the game cannot run
-// without it, so a missing or unreadable table ends the program.
+// without it, so a missing, unreadable or damaged table (one breaking the
+// rules of item_table_check.h) ends the program with one line naming it.
 void LoadItemTable();

@@ -1,6 +1,7 @@
 // Reading a saved game back: the whole file is read and checked before the
-// running game is touched, then the state is cleared and rebuilt section by
-// section, and the level loader builds the saved location.
+// running game is touched (a file without its end line was cut short), then
+// the state is cleared and rebuilt section by section, and the level loader
+// builds the saved location.
 #include <cstring>
 #include <vector>
 
@@ -20,17 +21,36 @@ struct SectionLine {
   SaveLine line;
 };
 
-// The file's data lines with their sections. A line naming a section starts
-// it; lines before the first section name and blank lines are ignored.
-std::vector<SectionLine> ReadSections(const std::string& bytes) {
+// The file's lines without its end line, decoded; false with the reason
+// when the end line is missing or counts other lines than the file holds.
+bool WholeFileTexts(const std::string& bytes, std::vector<std::string>& texts, std::string& why) {
+  std::vector<std::string> raw = SplitFileLines(bytes);
+  if (raw.empty()) {
+    why = "it is empty";
+    return false;
+  }
+  const std::string last = DecodeLine(raw.back(), lineShift);
+  raw.pop_back();
+  if (last != EndLine(raw.size())) {
+    why = last.rfind(endLineMark, 0) == 0 ? "it is damaged: its end line counts other lines than it holds"
+                                          : "it is cut short or damaged: its end line is missing";
+    return false;
+  }
+  texts.clear();
+  for (const std::string& line : raw) texts.push_back(Latin1ToUtf8(DecodeLine(line, lineShift)));
+  return true;
+}
+
+// The data lines with their sections. A line naming a section starts it;
+// lines before the first section name and blank lines are ignored.
+std::vector<SectionLine> ReadSections(const std::vector<std::string>& texts) {
   std::vector<SectionLine> data;
   const SaveSection* current = nullptr;
-  for (const std::string& raw : SplitFileLines(bytes)) {
-    std::string text = Latin1ToUtf8(DecodeLine(raw, lineShift));
+  for (const std::string& text : texts) {
     if (const SaveSection* named = FindSaveSection(text))
       current = named;
     else if (current && !text.empty())
-      data.push_back({current, SaveLine{std::move(text)}});
+      data.push_back({current, SaveLine{text}});
   }
   return data;
 }
@@ -61,11 +81,7 @@ void ClearMapTables() {
     for (auto& column : map)
       for (int& cell : column) cell = 0;
   for (auto& map : maps.storedUnits)
-    for (auto& sub : map)
-      for (auto& place : sub) {
-        place[0] = "0";
-        place[1].clear();
-      }
+    for (auto& sub : map) sub.clear();
   // The file holds every counter; a file without them starts every location
   // afresh, and every map is dark again as in a game from the title.
   for (auto& map : maps.mapCounters)
@@ -110,13 +126,26 @@ void StartLoadedMusic(int map) {
 }
 }  // namespace
 
+std::string SaveFileProblem(const std::string& bytes) {
+  std::vector<std::string> texts;
+  std::string why;
+  if (!WholeFileTexts(bytes, texts, why)) return why;
+  return WhatIsMissing(ReadSections(texts));
+}
+
 bool LoadGame(int slot, std::string* error) {
   if (slot < 1 || slot > saveSlots) return ReportSaveFailure("there is no save slot " + Num(slot), error);
   const std::string path = SaveFilePath(slot);
+  if (!PathTaken(path)) return ReportSaveFailure("there is no saved game " + path, error);
   std::string bytes;
-  if (!FileExists(path)) return ReportSaveFailure("there is no saved game " + path, error);
-  if (!ReadWholeFile(path, bytes)) return ReportSaveFailure("cannot read the saved game " + path, error);
-  const std::vector<SectionLine> data = ReadSections(bytes);
+  if (!ReadWholeFile(path, bytes, maxSaveBytes))
+    return ReportSaveFailure("cannot read the saved game " + path + ": it is not a readable file of at most " +
+                                 Num(static_cast<int>(maxSaveBytes >> 20)) + " MB",
+                             error);
+  std::vector<std::string> texts;
+  std::string why;
+  if (!WholeFileTexts(bytes, texts, why)) return ReportSaveFailure("cannot load " + path + ": " + why, error);
+  const std::vector<SectionLine> data = ReadSections(texts);
   const std::string missing = WhatIsMissing(data);
   if (!missing.empty()) return ReportSaveFailure("cannot load " + path + ": " + missing, error);
 

@@ -22,6 +22,7 @@ std::string SaveFileBytes() {
     out.Add(section.name);
     section.write(out);
   }
+  out.Add(EndLine(out.lines.size()));
   return EncodeFile(out.lines);
 }
 }  // namespace
@@ -33,8 +34,10 @@ bool SaveGame(int slot, std::string* error) {
   const std::string path = DataFile(SlotFileName(slot));
   if (!progress.player) return ReportSaveFailure("nothing to save into " + path + ": no game is running", error);
   std::string why;
-  if (!WriteFileAtomic(path, SaveFileBytes(), why))
-    return ReportSaveFailure("the game was not saved into " + path + " (" + why + "); the slot keeps its previous game",
+  bool replaced = false;
+  if (!WriteFileAtomic(path, SaveFileBytes(), why, &replaced))
+    return ReportSaveFailure(replaced ? "the game may not be kept: " + why
+                                      : "the game was not saved (" + why + "); the slot keeps its previous game",
                              error);
   // The caption changes only once the file holds the game it describes.
   const Tunit& hero = *progress.player;

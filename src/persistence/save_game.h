@@ -16,7 +16,12 @@ std::string SaveFilePath(int slot);
 bool SaveGame(int slot, std::string* error = nullptr);
 
 // Replaces the running game with the slot's. The file is read and checked
-// whole first: a missing, unreadable or gameless file gives a message naming
-// it (also on standard error) and leaves the running game untouched. Then
-// the level loader builds the saved location and its music starts.
+// whole first: a missing, unreadable, cut short or gameless file gives a
+// message naming it (also on standard error) and leaves the running game
+// untouched. Then the level loader builds the saved location and its music
+// starts.
 bool LoadGame(int slot, std::string* error = nullptr);
+
+// Why a slot file's bytes cannot be loaded (cut short, no hero, no room),
+// or empty when they hold a whole game.
+std::string SaveFileProblem(const std::string& bytes);

@@ -22,6 +22,8 @@ std::string Fields(std::initializer_list<std::string> fields) {
 
 std::string Num(int value) { return std::to_string(value); }
 
+std::string EndLine(size_t linesBefore) { return endLineMark + std::to_string(linesBefore); }
+
 bool ReportSaveFailure(const std::string& message, std::string* error) {
   std::fprintf(stderr, "brenmoor: %s\n", message.c_str());
   if (error) *error = message;

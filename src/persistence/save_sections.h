@@ -81,6 +81,15 @@ void ReadBlood(const SaveLine& line);
 void WriteOpenedDoors(SaveWriter& out);
 void ReadOpenedDoor(const SaveLine& line);
 
+// The last line of a saved game: "FIM|" and the number of lines before it.
+// A file cut short anywhere lacks it or counts wrong, so a game with a part
+// missing is never loaded.
+constexpr const char* endLineMark = "FIM|";
+std::string EndLine(size_t linesBefore);
+
+// A saved game is some tens of kilobytes; a file of megabytes is no save.
+constexpr size_t maxSaveBytes = 4u << 20;
+
 // Whether n lies in 0..size-1.
 inline bool InRange(int n, int size) { return n >= 0 && n < size; }
 

@@ -52,13 +52,7 @@ void WriteUnits(SaveWriter& out) {
 void ReadUnit(const SaveLine& line) {
   const int map = line.Int(unitLineMapField), sub = line.Int(unitLineSubField);
   if (!InRange(map, storedUnitMaps) || !InRange(sub, subLocations)) return;
-  for (auto& place : maps.storedUnits[map][sub])
-    if (place[1].empty()) {
-      place[0] = "0";
-      place[1] = line.text;
-      return;
-    }
-  // A location keeps at most twenty waiting units; the rest is dropped.
+  maps.storedUnits[map][sub].push_back({"0", line.text});
 }
 
 void WriteMerchantStock(SaveWriter& out) {

@@ -4,11 +4,13 @@
 
 #include "items/line_encoding.h"
 #include "persistence/save_game.h"
+#include "persistence/save_sections.h"
 #include "platform/files.h"
 #include "state/game_state.h"
 #include "state/utility.h"
 
 std::string SlotCaptionOf(const std::string& fileBytes) {
+  if (!SaveFileProblem(fileBytes).empty()) return "";
   const std::vector<std::string> lines = SplitFileLines(fileBytes);
   for (size_t i = 0; i + 1 < lines.size(); i++) {
     if (DecodeLine(lines[i], lineShift) != "PLAYER") continue;
@@ -22,10 +24,23 @@ bool IsEmptySlotCaption(const std::string& caption) { return caption == "Empty" 
 
 std::string EmptySlotCaption() { return Tr("Empty", "Vazio"); }
 
+bool IsDamagedSlotCaption(const std::string& caption) {
+  return caption == "Damaged save" || caption == "Jogo danificado";
+}
+
+std::string DamagedSlotCaption() { return Tr("Damaged save", "Jogo danificado"); }
+
+// Anything at the slot's name, a folder too, is a damaged game unless it
+// reads as a whole one.
 void RefreshSlotCaptions() {
   for (int slot = 1; slot <= saveSlots; slot++) {
+    const std::string path = SaveFilePath(slot);
+    RemoveStaleTemporaries(path);
     std::string bytes, caption;
-    if (ReadWholeFile(SaveFilePath(slot), bytes)) caption = SlotCaptionOf(bytes);
-    ui.saveSlotTable[slot - 1][menuLabel] = caption.empty() ? EmptySlotCaption() : caption;
+    if (!PathTaken(path))
+      caption = EmptySlotCaption();
+    else if (ReadWholeFile(path, bytes, maxSaveBytes))
+      caption = SlotCaptionOf(bytes);
+    ui.saveSlotTable[slot - 1][menuLabel] = caption.empty() ? DamagedSlotCaption() : caption;
   }
 }

@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -89,22 +93,46 @@ void RemoveTemporaryHome() {
   if (!temporaryHome.empty()) std::filesystem::remove_all(temporaryHome, ignored);
 }
 
-// A tool stopped from outside (Ctrl-C, a kill, a closed terminal) takes its
-// folder with it too, then ends as the signal asks.
+// A tool stopped from outside (Ctrl-C, a kill, a closed terminal) or by its
+// own crash takes its folder with it too, then ends as the signal asks.
 void RemoveOnSignal(int signal) {
   std::signal(signal, SIG_DFL);
   RemoveTemporaryHome();
   std::raise(signal);
 }
+
+void RemoveWhenTheProgramEnds() {
+  std::atexit(RemoveTemporaryHome);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, RemoveOnSignal);
+  for (int signal : crashSignals) std::signal(signal, RemoveOnSignal);
+}
+
+// "prefix-PID-XXXXXX" of a program that has ended without removing it.
+bool Orphaned(const std::string& name, const std::string& prefix) {
+  if (name.compare(0, prefix.size() + 1, prefix + "-") != 0) return false;
+  const char* digits = name.c_str() + prefix.size() + 1;
+  char* end = nullptr;
+  const long pid = std::strtol(digits, &end, 10);
+  if (end == digits || *end != '-' || pid <= 0) return false;
+  return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
 }  // namespace
 
+const int crashSignals[5] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+std::string MakeTemporaryFolder(const std::string& prefix) {
+  std::error_code ignored;
+  const std::filesystem::path tmp = std::filesystem::temp_directory_path(ignored);
+  for (const auto& entry : std::filesystem::directory_iterator(tmp, ignored))
+    if (Orphaned(entry.path().filename().string(), prefix)) std::filesystem::remove_all(entry.path(), ignored);
+  std::string pattern = (tmp / (prefix + "-" + std::to_string(getpid()) + "-XXXXXX")).string();
+  return mkdtemp(pattern.data()) ? pattern : "";
+}
+
 bool UseTemporaryHome(const std::string& prefix) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) return false;
-  if (temporaryHome.empty()) {
-    std::atexit(RemoveTemporaryHome);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, RemoveOnSignal);
-  }
+  const std::string pattern = MakeTemporaryFolder(prefix);
+  if (pattern.empty()) return false;
+  if (temporaryHome.empty()) RemoveWhenTheProgramEnds();
   RemoveTemporaryHome();  // a second call replaces the first folder
   temporaryHome = pattern;
   SetUserHome(pattern);

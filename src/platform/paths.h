@@ -26,7 +26,14 @@ std::string DataDir();
 void SetUserHome(const std::string& dir);
 // Makes a fresh folder under /tmp named after prefix and puts the player's
 // folders there (as SetUserHome); it is removed, with all it holds, when
-// the program ends. Returns false when no folder can be made.
+// the program ends, is stopped by a signal or crashes. Returns false when no
+// folder can be made.
 bool UseTemporaryHome(const std::string& prefix);
+// A fresh folder under /tmp named prefix-PID-XXXXXX, or empty when none can
+// be made. The folders of that prefix left by programs that were killed
+// outright (no signal to catch) are removed first.
+std::string MakeTemporaryFolder(const std::string& prefix);
+// The signals a program's own crash raises.
+extern const int crashSignals[5];
 std::string ConfigFile(const std::string& name);  // creates the folder
 std::string DataFile(const std::string& name);    // creates the folder

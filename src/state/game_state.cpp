@@ -37,11 +37,7 @@ static void ResetMapTables() {
     for (int& counter : map) counter = 0;
   for (int& fresh : maps.mapFresh) fresh = 0;
   for (auto& map : maps.storedUnits)
-    for (auto& sub : map)
-      for (auto& line : sub) {
-        line[0] = "0";
-        line[1] = "";
-      }
+    for (auto& sub : map) sub.clear();
   for (auto& map : maps.merchantStock)
     for (auto& cell : map) cell.clear();
 }

@@ -3,8 +3,10 @@
 // (flow.currentMap, panels.overlayOpen, progress.player, ...).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "items/inventory_entry.h"
 #include "items/item.h"
@@ -169,7 +171,6 @@ constexpr int mapTileStateMaps = 250;  // room for the block passages 232 and 23
 constexpr int mapCounterMaps = 250;
 constexpr int storedUnitMaps = 300;
 constexpr int subLocations = 5;
-constexpr int storedUnitLines = 20;
 constexpr int merchantStockMaps = 150;
 constexpr int merchantStockCells = 80;
 
@@ -177,7 +178,10 @@ struct MapTables {
   int mapTileState[mapTileStateMaps][gridColumns][gridRows] = {};
   int mapCounters[mapCounterMaps][subLocations] = {};
   int mapFresh[mapCounterMaps] = {};
-  std::string storedUnits[storedUnitMaps][subLocations][storedUnitLines][2];
+  // Per location, the units saved while it was not on screen: a flag ("0"
+  // waiting, "1" brought back) and the unit's saved line. A location keeps
+  // every unit it had, however many.
+  std::vector<std::array<std::string, 2>> storedUnits[storedUnitMaps][subLocations];
   std::string merchantStock[merchantStockMaps][merchantStockCells];
 };
 

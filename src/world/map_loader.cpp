@@ -119,13 +119,17 @@ void Layer2(int x, int y, const Pixel& p, int previousFloor, bool firstVisit) {
   }
 }
 
+// A room whose picture is missing or damaged is a damaged game: it stops,
+// naming the file. Without a display (the tests) there is no picture to
+// make, and a picture that decodes is all that can be asked.
 void LoadBackground() {
   FreeImage(background);
   flow.mapImage = background = nullptr;
+  const std::string path = ContentPath("maps\\map_" + std::to_string(flow.currentMap) + ".map");
   std::string error;
-  background = LoadImage(ContentPath("maps\\map_" + std::to_string(flow.currentMap) + ".map"), 0, 0, 1,
-                         imageFiltered, error);  // a painted room has nothing to see through
-  if (!background) std::fprintf(stderr, "brenmoor: warning: %s; the room is shown without its picture\n", error.c_str());
+  background = LoadImage(path, 0, 0, 1, imageFiltered, error);  // a painted room has nothing to see through
+  PixelMap decoded;
+  if (!background && !LoadPixelMap(path, decoded, error)) FatalError(error);
   flow.mapImage = background;
   GiveMiniMapPicture(flow.currentMap, background);
 }

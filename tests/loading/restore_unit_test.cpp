@@ -113,11 +113,10 @@ TEST_F(RestoreUnitTest, CarriedItemsStockLeversAndBlocking) {
 
 TEST_F(RestoreUnitTest, TheLoaderRestoresEachWaitingLineOnce) {
   Tunit rat = Sample(unitMelee, -15);
-  maps.storedUnits[23][0][0][1] = UnitLine(rat);
-  maps.storedUnits[23][0][1][1] = "";
   Tunit hero = Sample(unitPlayer, 0);
   hero.moveMode = 1;
-  maps.storedUnits[23][0][2][1] = UnitLine(hero);  // the player's line brings nothing back
+  // The player's line brings nothing back, nor does an empty one.
+  maps.storedUnits[23][0] = {{"0", UnitLine(rat)}, {"0", ""}, {"0", UnitLine(hero)}};
   RestoreSavedUnits();
   RestoreSavedUnits();
   EXPECT_EQ(world.unitList.Count(), 1u);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "support/real_items_test_base.h"
+#include "support/save_file_bytes.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <vector>
 
 #include "frame/new_player.h"
@@ -16,6 +18,7 @@
 #include "items/line_encoding.h"
 #include "persistence/save_game.h"
 #include "persistence/unit_line.h"
+#include "runner/run_game.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "state/random.h"
@@ -32,21 +35,17 @@ constexpr int campMap = 1;  // the game's first room
 
 class SaveGameTest : public RealItemsTest {
  protected:
-  std::string home;
+  ScratchFolder scratch;
+  std::string home = scratch.path;
 
   void SetUp() override {
     RealItemsTest::SetUp();
-    char pattern[] = "/tmp/brenmoor-save-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    home = pattern;
+    ASSERT_FALSE(home.empty());
     SetUserHome(home);
     SetGameDir(BRENMOOR_GAME_DIR);
     SeedRnd(3);
   }
-  void TearDown() override {
-    std::filesystem::remove_all(home);
-    RealItemsTest::TearDown();
-  }
+  void TearDown() override { RealItemsTest::TearDown(); }
 
   // A new game in the camp, as the game loop starts one.
   void StartInCamp() {
@@ -59,11 +58,7 @@ class SaveGameTest : public RealItemsTest {
   }
 
   // A slot file made of these lines, encoded as the game writes them.
-  void WriteSlot(int slot, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& line : lines) bytes += EncodeLine(Utf8ToLatin1(line), lineShift) + "\r\n";
-    WriteRaw(slot, bytes);
-  }
+  void WriteSlot(int slot, const std::vector<std::string>& lines) { WriteRaw(slot, SaveFileOf(lines)); }
   void WriteRaw(int slot, const std::string& bytes) {
     std::string error;
     ASSERT_TRUE(WriteFileAtomic(DataFile("progress_" + std::to_string(slot) + ".dat"), bytes, error)) << error;
@@ -145,7 +140,7 @@ TEST_F(SaveGameTest, ASavedGameComesBackFieldByField) {
   stored.type = unitMerchant;
   stored.x = 0.1f;
   const std::string storedLine = UnitLine(stored);
-  maps.storedUnits[40][1][0][1] = storedLine;
+  maps.storedUnits[40][1] = {{"0", storedLine}};
   maps.merchantStock[40][3] = "49|7";
   AddQuest("Find the crown.", "Encontre a coroa: é ação", 705, 606);
   world.questList.items.back()->done = 1;
@@ -226,6 +221,8 @@ TEST_F(SaveGameTest, ASavedGameComesBackFieldByField) {
   ASSERT_NE(traderBack->inventory[17], nullptr);
   EXPECT_EQ(traderBack->inventory[17]->item->id, 500);
   EXPECT_EQ(traderBack->inventory[0]->quantity, 4);
+  ASSERT_EQ(maps.storedUnits[77][2].size(), 1u);
+  ASSERT_EQ(maps.storedUnits[40][1].size(), 1u);
   EXPECT_EQ(maps.storedUnits[77][2][0][0], "0");
   EXPECT_EQ(WithoutClocks(maps.storedUnits[77][2][0][1]), WithoutClocks(UnitLine(*elsewhere)));
   EXPECT_EQ(maps.storedUnits[40][1][0][1], storedLine);
@@ -304,7 +301,11 @@ TEST_F(SaveGameTest, TheFileIsEncodedLinesEndingInCrLfWithRealsToNineDigits) {
   const std::set<std::string> known{"JOGO",       "UNITS", "PLAYER",    "INVENTARIO", "INVENTARIO_MERCADOR",
                                     "MANCHASSANGUE", "MOEDAS", "MINIMAP", "FASES",      "ITENSFASE",
                                     "PLAYERHIT", "OBJETIVOS", "PORTAS_VISITADAS", "VARIAVEIS"};
-  for (const std::string& raw : SplitFileLines(bytes)) {
+  std::vector<std::string> lines = SplitFileLines(bytes);
+  // The last line counts the lines before it.
+  EXPECT_EQ(DecodeLine(lines.back(), lineShift), "FIM|" + std::to_string(lines.size() - 1));
+  lines.pop_back();
+  for (const std::string& raw : lines) {
     const std::string text = DecodeLine(raw, lineShift);
     if (known.count(text)) names.push_back(text);
     else sections[names.back()].push_back(text);
@@ -333,7 +334,7 @@ TEST_F(SaveGameTest, ExperiencePastTheThresholdLeavesTheLevelsWaiting) {
   EXPECT_EQ(progress.player->levelUpState, levelUpAvailable);
 }
 
-TEST_F(SaveGameTest, UnitLinesWaitForTheirLocationTwentyAtMost) {
+TEST_F(SaveGameTest, EveryUnitLineWaitsForItsLocationHoweverMany) {
   Tunit unit;
   unit.mapNumber = campMap;
   unit.type = unitMelee;
@@ -345,7 +346,7 @@ TEST_F(SaveGameTest, UnitLinesWaitForTheirLocationTwentyAtMost) {
   std::vector<std::string> lines{"JOGO", "1|0|0", "UNITS", noItem};
   unit.mapNumber = 60;
   unit.mapSub = 1;
-  for (int i = 0; i < 21; i++) {
+  for (int i = 0; i < 45; i++) {
     unit.objectId = 100 + i;
     lines.push_back(UnitLine(unit));
   }
@@ -356,9 +357,16 @@ TEST_F(SaveGameTest, UnitLinesWaitForTheirLocationTwentyAtMost) {
   auto restored = UnitWithId(7);
   ASSERT_NE(restored, nullptr);  // the camp's unit is alive again
   EXPECT_EQ(restored->carriedItem, nullptr);
+  ASSERT_EQ(maps.storedUnits[campMap][0].size(), 1u);
   EXPECT_EQ(maps.storedUnits[campMap][0][0][0], "1");
-  for (int place = 0; place < storedUnitLines; place++)
-    EXPECT_EQ(ToInt(SplitField(maps.storedUnits[60][1][place][1], "|", 1)), 100 + place);
+  ASSERT_EQ(maps.storedUnits[60][1].size(), 45u);
+  for (size_t place = 0; place < 45; place++)
+    EXPECT_EQ(ToInt(SplitField(maps.storedUnits[60][1][place][1], "|", 1)), 100 + static_cast<int>(place));
+
+  // Saved again, all 45 are still there.
+  ASSERT_TRUE(SaveGame(2));
+  ASSERT_TRUE(LoadGame(2));
+  EXPECT_EQ(maps.storedUnits[60][1].size(), 45u);
 }
 
 // Damaged files: each is read as far as it makes sense, or refused whole.
@@ -402,7 +410,7 @@ TEST_F(SaveGameTest, DamagedFilesNeverHarmTheRunningGame) {
        [] {
          EXPECT_EQ(progress.player->inventory[0], nullptr);
          for (int m = 0; m < storedUnitMaps; m++)
-           for (int s = 0; s < subLocations; s++) EXPECT_EQ(maps.storedUnits[m][s][0][1], "");
+           for (int s = 0; s < subLocations; s++) EXPECT_TRUE(maps.storedUnits[m][s].empty());
        }},
       {"garbage numbers read as 0",
        {"JOGO", location, "PLAYER", "x|two|§§|", "MOEDAS", "a|b|c|d|e|f|g|h|i|j"},
@@ -424,12 +432,24 @@ TEST_F(SaveGameTest, DamagedFilesNeverHarmTheRunningGame) {
   }
 }
 
+// Every way a slot file can be damaged gives a message naming it, and the
+// running game stays as it was: a save cut short anywhere is never loaded
+// with part of the game missing.
 TEST_F(SaveGameTest, AFileThatCannotBeLoadedLeavesTheRunningGameAsItWas) {
   StartInCamp();
   progress.player->gold = 777;
   ASSERT_TRUE(SaveGame(4));
   const std::string good = ReadRaw(4);
+  const std::string path = SaveFilePath(5);
   const char junk[] = "\x01\xff\n\0\r\r\n zz|9";
+  auto cut = [&](size_t size) { return [&, size] { WriteRaw(5, good.substr(0, size)); }; };
+  auto withoutLine = [&](size_t index) {
+    std::vector<std::string> lines = SplitFileLines(good);
+    lines.erase(lines.begin() + static_cast<long>(index));
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+  };
   struct Case {
     const char* what;
     std::function<void()> make;
@@ -437,20 +457,33 @@ TEST_F(SaveGameTest, AFileThatCannotBeLoadedLeavesTheRunningGameAsItWas) {
   };
   const std::vector<Case> cases{
       {"a missing file", [] {}, "no saved game"},
-      {"bytes that are no saved game", [&] { WriteRaw(5, std::string(junk, sizeof junk - 1)); }, "no hero"},
-      {"a file cut before its hero", [&] { WriteRaw(5, good.substr(0, good.find("WSH`LY"))); }, "no hero"},
+      {"an empty file", [&] { WriteRaw(5, ""); }, "empty"},
+      {"bytes that are no saved game", [&] { WriteRaw(5, std::string(junk, sizeof junk - 1)); }, "end line is missing"},
+      {"cut to 100 bytes", cut(100), "cut short"},
+      {"cut before its hero", cut(good.find("WSH`LY")), "cut short"},
+      {"cut to a quarter", cut(good.size() / 4), "cut short"},
+      {"cut to a half", cut(good.size() / 2), "cut short"},
+      {"cut to three quarters", cut(good.size() * 3 / 4), "cut short"},
+      {"100 bytes short", cut(good.size() - 100), "cut short"},
+      {"cut inside the end line's count", cut(good.size() - 3), "counts other lines"},
+      {"a line lost in the middle", [&] { WriteRaw(5, withoutLine(SplitFileLines(good).size() / 2)); }, "counts"},
+      {"an older save without the end line", [&] { WriteRaw(5, good.substr(0, good.rfind(EncodeLine("FIM|", lineShift)))); },
+       "end line is missing"},
       {"a location that is no room", [&] { WriteSlot(5, {"JOGO", "999|0|0", "PLAYER", heroLine}); }, "location"},
-      {"an empty file", [&] { WriteRaw(5, ""); }, "no hero"},
+      {"a whole file without a hero", [&] { WriteSlot(5, {"JOGO", "1|0|0"}); }, "no hero"},
+      {"a folder in its place", [&] { std::filesystem::create_directories(path); }, "cannot read"},
+      {"a pipe in its place, never waited on", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "cannot read"},
+      {"oversized", [&] { WriteRaw(5, good + std::string(maxSaveBytes, 'x')); }, "cannot read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove(SaveFilePath(5));
+    std::filesystem::remove_all(path);
     c.make();
     const auto hero = progress.player;
     const size_t units = world.unitList.Count();
     std::string error;
     EXPECT_FALSE(LoadGame(5, &error));
-    EXPECT_NE(error.find(SaveFilePath(5)), std::string::npos) << error;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_EQ(progress.player, hero);
     EXPECT_EQ(progress.player->gold, 777);
@@ -458,26 +491,10 @@ TEST_F(SaveGameTest, AFileThatCannotBeLoadedLeavesTheRunningGameAsItWas) {
     EXPECT_EQ(flow.currentMap, campMap);
   }
 
-  // Cut in the middle of a line after the hero, the file loads what it holds.
-  WriteRaw(5, good.substr(0, good.size() / 2));
+  // Only the last line break lost: the game is whole and loads.
+  std::filesystem::remove_all(path);
+  WriteRaw(5, good.substr(0, good.size() - 1));
   ASSERT_TRUE(LoadGame(5));
   EXPECT_EQ(progress.player->gold, 777);
   EXPECT_EQ(ReadRaw(4), good);  // loading never writes
-}
-
-TEST_F(SaveGameTest, AFailedSaveKeepsTheSlotsPreviousGame) {
-  StartInCamp();
-  progress.player->gold = 5;
-  ASSERT_TRUE(SaveGame(1));
-  const std::string before = ReadRaw(1);
-  const std::string caption = ui.saveSlotTable[0][menuLabel];
-  progress.player->gold = 6;
-  progress.player->level = 9;
-  std::filesystem::create_directory(SaveFilePath(1) + ".tmp");  // the new game cannot be written beside the old
-  std::string error;
-  EXPECT_FALSE(SaveGame(1, &error));
-  EXPECT_NE(error.find(SaveFilePath(1)), std::string::npos) << error;
-  EXPECT_EQ(ReadRaw(1), before);
-  EXPECT_EQ(ui.saveSlotTable[0][menuLabel], caption);
-  EXPECT_FALSE(SaveGame(6, &error));
 }

@@ -1,5 +1,6 @@
-// The save-slot captions come from the hero line of each slot file; a file
-// that holds no hero, or no file at all, reads as an empty slot.
+// The save-slot captions come from the hero line of each slot file; a slot
+// without a file reads as empty, and a file that holds no whole game (cut
+// short, garbage, a folder) as a damaged game, never as empty.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,50 +14,56 @@
 #include "platform/paths.h"
 #include "runner/run_game.h"
 #include "state/game_state.h"
+#include "support/save_file_bytes.h"
 
 namespace {
-// Lines stored as the game stores them: encoded, CR LF at the end.
-std::string Encoded(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += EncodeLine(line, lineShift) + "\r\n";
-  return bytes;
-}
-
-TEST(SlotCaptions, ReadFromTheLineAfterThePlayerSection) {
+TEST(SlotCaptions, ReadFromTheLineAfterThePlayerSectionOfAWholeGame) {
+  SetGameDir(BRENMOOR_GAME_DIR);  // the saved room must be one of the castle's
+  const std::string whole = SaveFileOf({"JOGO", "1|0", "UNITS", "PLAYER", "1|7|1234|60|55", "INVENTARIO"});
+  std::string lfEnds;
+  for (const std::string& line : SplitFileLines(whole)) lfEnds += line + "\n";
   const struct {
     const char* what;
     std::string bytes;
     const char* caption;
   } cases[] = {
-      {"a saved game", Encoded({"JOGO", "1|0", "UNITS", "PLAYER", "1|7|1234|60|55", "INVENTARIO"}),
-       "P.LVL. 7 / XP. 1234"},
-      {"the first hero wins", Encoded({"PLAYER", "1|2|40", "PLAYER", "1|9|9999"}), "P.LVL. 2 / XP. 40"},
-      {"LF line ends", EncodeLine("PLAYER", lineShift) + "\n" + EncodeLine("1|3|300", lineShift), "P.LVL. 3 / XP. 300"},
-      {"no hero section", Encoded({"JOGO", "1|0", "UNITS"}), ""},
-      {"the section name ends the file", Encoded({"JOGO", "1|0", "PLAYER"}), ""},
-      {"the name stored unencoded", "PLAYER\r\n1|5|500\r\n", ""},
+      {"a saved game", whole, "P.LVL. 7 / XP. 1234"},
+      {"the first hero wins", SaveFileOf({"JOGO", "1|0", "PLAYER", "1|2|40", "PLAYER", "1|9|9999"}), "P.LVL. 2 / XP. 40"},
+      {"LF line ends", lfEnds, "P.LVL. 7 / XP. 1234"},
+      {"no hero section", SaveFileOf({"JOGO", "1|0", "UNITS"}), ""},
+      {"the hero's section name ends the game", SaveFileOf({"JOGO", "1|0", "PLAYER"}), ""},
+      {"a hero in no room", SaveFileOf({"JOGO", "999|0", "PLAYER", "1|7|1234"}), ""},
+      {"the lines stored unencoded", "JOGO\r\n1|0\r\nPLAYER\r\n1|5|500\r\nFIM|4\r\n", ""},
+      {"cut short", whole.substr(0, whole.size() - 12), ""},
       {"an empty file", "", ""},
       {"garbage", std::string("\x00\xff\x13PLAY\nER\r\r\n\x80\x81", 14), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(SlotCaptionOf(c.bytes), c.caption) << c.what;
 }
 
-TEST(SlotCaptions, RefreshReadsEverySlotAndEmptiesTheOthers) {
+TEST(SlotCaptions, RefreshNamesEmptyAndDamagedSlotsApartInBothLanguages) {
   const ScratchFolder home;
   ASSERT_FALSE(home.path.empty());
   SetUserHome(home.path);
+  SetGameDir(BRENMOOR_GAME_DIR);
   std::filesystem::create_directories(DataDir());
-  std::ofstream(SaveFilePath(1), std::ios::binary) << Encoded({"PLAYER", "1|4|820"});
+  std::ofstream(SaveFilePath(1), std::ios::binary) << SaveFileOf({"JOGO", "1|0", "PLAYER", "1|4|820"});
   std::ofstream(SaveFilePath(2), std::ios::binary) << "not a saved game";
   std::filesystem::create_directories(SaveFilePath(4));  // a folder where a file should be
   ui.saveSlotTable[2][menuLabel] = "P.LVL. 2 / XP. 90";  // its file is gone
   ui.saveSlotTable[4][menuLabel] = "Empty";
-  options.language = "POR";
-
-  RefreshSlotCaptions();
-
-  EXPECT_EQ(ui.saveSlotTable[0][menuLabel], "P.LVL. 4 / XP. 820");
-  for (int row : {1, 2, 3, 4}) EXPECT_EQ(ui.saveSlotTable[row][menuLabel], "Vazio") << "slot " << row + 1;
+  const struct {
+    const char* language;
+    const char* captions[5];
+  } languages[] = {
+      {"ENG", {"P.LVL. 4 / XP. 820", "Damaged save", "Empty", "Damaged save", "Empty"}},
+      {"POR", {"P.LVL. 4 / XP. 820", "Jogo danificado", "Vazio", "Jogo danificado", "Vazio"}},
+  };
+  for (const auto& l : languages) {
+    options.language = l.language;
+    RefreshSlotCaptions();
+    for (int row = 0; row < 5; row++) EXPECT_EQ(ui.saveSlotTable[row][menuLabel], l.captions[row]) << "slot " << row + 1;
+  }
   options.language = "ENG";
 }
 }  // namespace

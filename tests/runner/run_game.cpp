@@ -3,26 +3,61 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "frame/main_loop.h"
 #include "platform/display.h"
 #include "platform/paths.h"
 #include "platform/pixmap.h"
 
-ScratchFolder::ScratchFolder() {
-  char pattern[] = "/tmp/brenmoor-test-XXXXXX";
-  if (mkdtemp(pattern)) path = pattern;
+namespace {
+// The scratch folders alive in this test program with the process that made
+// each: a test that crashes or is stopped takes its own with it. (One killed
+// outright leaves them to the next MakeTemporaryFolder of the same prefix.)
+struct LiveFolder {
+  std::string path;
+  pid_t owner;
+};
+std::vector<LiveFolder>& LiveFolders() {
+  static std::vector<LiveFolder> folders;
+  return folders;
+}
+
+void RemoveLiveFolders(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::error_code ignored;
+  for (const LiveFolder& folder : LiveFolders())
+    if (folder.owner == getpid()) std::filesystem::remove_all(folder.path, ignored);
+  std::raise(signal);
+}
+
+void RemoveLiveFoldersOnSignals() {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, RemoveLiveFolders);
+  for (int signal : crashSignals) std::signal(signal, RemoveLiveFolders);
+}
+}  // namespace
+
+ScratchFolder::ScratchFolder() : path(MakeTemporaryFolder("brenmoor-test")) {
+  static const bool handled = (RemoveLiveFoldersOnSignals(), true);
+  (void)handled;
+  if (!path.empty()) LiveFolders().push_back({path, getpid()});
 }
 
 ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
-  if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  if (path.empty()) return;
+  std::filesystem::remove_all(path, ignored);
+  auto& folders = LiveFolders();
+  folders.erase(std::remove_if(folders.begin(), folders.end(), [&](const LiveFolder& f) { return f.path == path; }),
+                folders.end());
 }
 
 GameRun RunGame(const std::string& folder, const std::string& script, const std::string& extraArguments,

@@ -10,7 +10,8 @@ struct GameRun {
 };
 
 // A fresh folder under /tmp for one test, removed with all it holds when
-// the test ends, pass or fail.
+// the test ends, pass or fail, and when the test program crashes or is
+// stopped by a signal.
 struct ScratchFolder {
   ScratchFolder();
   ~ScratchFolder();

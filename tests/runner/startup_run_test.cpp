@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "frontend/options_file.h"
@@ -75,44 +78,120 @@ TEST(StartUp, ReadsTheOptionsFileAndEscapeOnTheTitleWritesItBack) {
   EXPECT_FLOAT_EQ(back.musicVolume, 0.9f);
 }
 
-TEST(StartUp, AMissingContentFileStopsWithOneLineNamingIt) {
-  const ScratchFolder scratch;
-  const std::string& dir = scratch.path;
-  const std::string game = dir + "/game";
-  fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive);
-  for (const char* file : {"images/moeda.bmp", "augusta.ttf", "itens.dat"}) {
-    fs::remove(game + "/" + file);
-    GameRun run = RunGame(dir, "frames 10\n", "--game " + game);
-    EXPECT_NE(run.status, 0) << file;
-    EXPECT_NE(run.output.find(file), std::string::npos) << run.output;
-    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
-    fs::copy(std::string(BRENMOOR_GAME_DIR) + "/" + file, game + "/" + file);  // back for the next one
+namespace {
+// How a content file can be damaged, done to a copy of the game folder.
+enum class Damage { Missing, Empty, Garbage, CutShort, Folder };
+
+void DamageFile(const std::string& path, Damage damage) {
+  const std::string bytes = ReadText(path);
+  fs::remove(path);
+  switch (damage) {
+    case Damage::Missing: break;
+    case Damage::Empty: std::ofstream(path, std::ios::binary).flush(); break;
+    case Damage::Garbage: std::ofstream(path, std::ios::binary) << std::string("\x89PNG\x01\xff\x00 not what it was", 24); break;
+    case Damage::CutShort: std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2); break;
+    case Damage::Folder: fs::create_directories(path); break;
   }
 }
 
-TEST(StartUp, AMissingSoundIsOnlyWarnedAbout) {
-  const ScratchFolder scratch;
-  const std::string& dir = scratch.path;
-  const std::string game = dir + "/game";
-  fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive);
-  fs::remove(game + "/sounds/clique_v1.ogg");
-  std::ofstream(game + "/sounds/miss_v1.ogg", std::ios::trunc) << "not a sound";
-  GameRun run = RunGame(dir, "window\nframes 700\nexpect screen title\n", "--game " + game);
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("warning: cannot read " + game + "/sounds/clique_v1.ogg"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("sounds/miss_v1.ogg"), std::string::npos) << run.output;
+// A copy of the game whose files are damaged one at a time and mended after.
+struct DamagedGame {
+  ScratchFolder scratch;
+  std::string game = scratch.path + "/game";
+  DamagedGame() { fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive); }
+  GameRun Run(const std::string& file, Damage damage, const std::string& script) {
+    DamageFile(game + "/" + file, damage);
+    GameRun run = RunGame(scratch.path, script, "--game " + game);
+    fs::remove_all(game + "/" + file);
+    fs::copy(std::string(BRENMOOR_GAME_DIR) + "/" + file, game + "/" + file);
+    return run;
+  }
+};
+}  // namespace
+
+// Every content file the game reads at start-up, damaged in every way: the
+// game stops with one line naming the file and a non-zero status.
+TEST(StartUp, AMissingOrDamagedContentFileStopsWithOneLineNamingIt) {
+  DamagedGame copy;
+  const struct {
+    const char* file;
+    Damage damage;
+  } cases[] = {
+      {"images/moeda.bmp", Damage::Missing},      {"images/moeda.bmp", Damage::Garbage},
+      {"images/mouse.bmp", Damage::CutShort},     {"augusta.ttf", Damage::Missing},
+      {"augusta.ttf", Damage::Garbage},           {"augusta.ttf", Damage::Empty},
+      {"itens.dat", Damage::Missing},             {"itens.dat", Damage::Empty},
+      {"itens.dat", Damage::Garbage},             {"itens.dat", Damage::CutShort},
+      {"itens.dat", Damage::Folder},              {"sounds/clique_v1.ogg", Damage::Missing},
+      {"sounds/miss_v1.ogg", Damage::Garbage},    {"sounds/intro.ogg", Damage::Empty},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " damaged in way " + std::to_string(static_cast<int>(c.damage)));
+    GameRun run = copy.Run(c.file, c.damage, "frames 10\n");
+    EXPECT_NE(run.status, 0);
+    // The game's own line; a picture library may add one of its own before
+    // it (libpng names what it found wrong in a damaged PNG).
+    std::vector<std::string> ours;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("libpng ", 0) != 0) ours.push_back(line);
+    ASSERT_EQ(ours.size(), 1u) << run.output;
+    EXPECT_EQ(ours[0].rfind("brenmoor: ", 0), 0u) << run.output;
+    EXPECT_NE(ours[0].find(c.file), std::string::npos) << run.output;
+  }
 }
 
-TEST(Rooms, AMissingRoomStopsTheGameNamingIt) {
+// A room's files are read when it is entered: a missing or damaged one stops
+// the game there, naming it.
+TEST(Rooms, AMissingOrDamagedRoomStopsTheGameNamingIt) {
+  DamagedGame copy;
+  const struct {
+    const char* file;
+    Damage damage;
+    const char* says;
+  } cases[] = {
+      {"maps/map_1.dat", Damage::Missing, "mapa_1_0\n"},
+      {"maps/map_1.dat", Damage::Garbage, "mapa_1_0\n"},
+      {"maps/map_1.map", Damage::Missing, "maps/map_1.map"},
+      {"maps/map_1.map", Damage::CutShort, "maps/map_1.map"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    GameRun run = copy.Run(c.file, c.damage, "window\nframes 700\nclick 424 235\nframes 120\nclick 424 580\nframes 5\n");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.file), std::string::npos) << run.output;
+  }
+}
+
+// A damaged options file is no reason to stop: the defaults are used, and
+// standard error says which file was damaged.
+TEST(StartUp, ADamagedOptionsFileFallsBackToTheDefaultsAndSaysSo) {
   const ScratchFolder scratch;
   const std::string& dir = scratch.path;
-  const std::string game = dir + "/game";
-  fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive);
-  fs::remove(game + "/maps/map_1.dat");
-  GameRun run = RunGame(dir, "window\nframes 700\nclick 424 235\nframes 120\nclick 424 580\nframes 5\n",
-                        "--game " + game);
-  EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.output.find("mapa_1_0\n"), std::string::npos) << run.output;
+  const std::string config = dir + "/home/config/brenmoor", path = config + "/options.dat";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"empty", [&] { std::ofstream(path, std::ios::binary).flush(); }},
+      {"cut short", [&] { std::ofstream(path, std::ios::binary) << EncodeOptions({0.1f, 0.9f, 0, "POR"}).substr(0, 9); }},
+      {"random bytes", [&] { std::ofstream(path, std::ios::binary) << std::string(8, '\xff') + "\x05\x06\x07\x08xyz"; }},
+      {"oversized", [&] { std::ofstream(path, std::ios::binary) << std::string(1 << 20, 'x'); }},
+      {"a folder", [&] { fs::create_directories(path); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(config);
+    fs::create_directories(config);
+    c.make();
+    GameRun run = RunGame(dir, "frames 10\nstate " + dir + "/s.json\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("warning: the options file " + path + " is damaged"), std::string::npos) << run.output;
+    nlohmann::json s = ReadState(dir + "/s.json");
+    EXPECT_EQ(s["language"], "ENG");
+    EXPECT_NEAR(s["musicVolume"].get<double>(), 0.3, 1e-6);
+  }
 }
 
 TEST(StartUp, WithoutASoundCardTheGameRunsSilently) {

@@ -23,7 +23,7 @@ TEST(ResetGame, LeavesACleanGameAndKeepsWhatItMust) {
   maps.mapCounters[249][4] = 7;
   maps.mapCounters[10][0] = 1;
   maps.mapTileState[5][3][4] = 1;
-  maps.storedUnits[12][0][0][1] = "a stored unit";
+  maps.storedUnits[12][0] = {{"0", "a stored unit"}};
 
   ResetGame();
 
@@ -55,7 +55,7 @@ TEST(ResetAllState, StartsFromTheProgramStartValues) {
   EXPECT_EQ(options.language, "");
   EXPECT_EQ(display.windowTitle, "Brenmoor - Vashek's Dudodarado");
   EXPECT_EQ(progress.nextLevelXp, 300);
-  EXPECT_EQ(maps.storedUnits[299][4][19][0], "0");
+  EXPECT_TRUE(maps.storedUnits[299][4].empty());
   EXPECT_EQ(ui.itemIndexA[137], -1);
   EXPECT_EQ(ui.itemIndexB[14], -1);
   EXPECT_EQ(flags.leverCode23, "|-109|-108|-108|-109");

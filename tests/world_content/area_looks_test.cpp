@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/pixmap.h"
+#include "runner/run_game.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,8 @@ Mean MeanOf(const PixelMap& sheet, int area, int x0, int y0, int w, int h) {
 double Distance(const Mean& a, const Mean& b) { return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)); }
 
 TEST(AreaLooks, EveryAreaPaintsTheSameRoomInItsOwnColours) {
-  const fs::path out = fs::temp_directory_path() / ("brenmoor-areas-" + std::to_string(getpid()) + ".png");
+  const ScratchFolder scratch;
+  const fs::path out = fs::path(scratch.path) / "areas.png";
   const fs::path world = fs::path(__FILE__).parent_path() / "../../content/world";
   const std::string command = kCompiler + " --areas " + world.string() + " " + out.string();
   const int status = std::system(command.c_str());

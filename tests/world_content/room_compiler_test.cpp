@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "runner/run_game.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -66,7 +68,8 @@ const Broken kBroken[] = {
 
 class RoomCompiler : public testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("brenmoor-roomc-test-" + std::to_string(getpid()));
+  ScratchFolder scratch;
+  fs::path dir = scratch.path;
 
   // The compiler paints with the art's palette, which lies beside the world
   // folder; the real one is copied in.
@@ -76,7 +79,6 @@ class RoomCompiler : public testing::Test {
     const fs::path palette = fs::path(__FILE__).parent_path() / "../../content/art/palette.txt";
     fs::copy_file(palette, dir / "art" / "palette.txt");
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   void Write(const std::string& name, const std::string& text) { std::ofstream(dir / "world" / name) << text; }
 
