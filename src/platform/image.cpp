@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/sdl_context.h"
 
 // Masked pixels become transparent. Their colour is borrowed from an opaque
@@ -119,6 +120,7 @@ Image* Upload(const ImageRequest& request, Decoded& decoded, std::string& error)
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(Ctx().renderer, surface);
+  DrawingChanged();
   Image* image = new Image;
   image->width = surface->w;
   image->height = surface->h;
@@ -182,6 +184,7 @@ Image* ScaledCopy(const Image* source, int width, int height) {
   if (!source || !source->texture || !c.renderer || width <= 0 || height <= 0) return nullptr;
   SDL_Texture* texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return nullptr;
+  DrawingChanged();
   SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
   SDL_SetRenderTarget(c.renderer, texture);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -206,6 +209,7 @@ Image* ScaledCopy(const Image* source, int width, int height) {
 
 void FreeImage(Image* image) {
   if (!image) return;
+  DrawingChanged();
   if (image->texture) SDL_DestroyTexture(image->texture);
   if (image->tinted) SDL_DestroyTexture(image->tinted);
   delete image;
