@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/draw_queue.h"
 #include "platform/input.h"
+#include "platform/software_display.h"
 #include "platform/sdl_context.h"
 
 void OpenAudioDevice();
@@ -25,6 +26,9 @@ bool PlatformInit(const PlatformConfig& config, std::string& error) {
   // the heap, their memory is reused instead of mapped and faulted in anew.
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  // The pictures and sounds are read on helper threads and kept by this
+  // one: one heap for all lets the memory of one file serve the next.
+  mallopt(M_ARENA_MAX, 1);
   c.headless = config.headless;
   if (c.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -90,7 +94,11 @@ static bool CreateWindowAndRenderer(std::string& error) {
     error = std::string("cannot open the game window: ") + SDL_GetError();
     return false;
   }
-  if (!c.headless) {
+  if (!c.headless && OnlySoftwareOpenGl(c.window)) {
+    // The window's own picture stays in memory shared with the X server,
+    // without a texture of OpenGL behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else if (!c.headless) {
     c.renderer = SDL_CreateRenderer(c.window, -1,
                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                         SDL_RENDERER_TARGETTEXTURE);

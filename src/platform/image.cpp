@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -163,19 +165,45 @@ std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::v
   std::vector<Image*> images(requests.size(), nullptr);
   errors.assign(requests.size(), "");
   if (requests.empty() || !DisplayReady(requests[0].path, errors[0])) return images;
-  // Reading and preparing the files is spread over the machine's cores;
-  // the drawable pictures are then made here, in order.
+  // Helpers read and prepare the files while this thread makes each
+  // drawable picture as soon as it is ready, in order, and frees the file's
+  // pixels at once. The helpers keep only a few pictures ahead: no more
+  // than those are ever held twice.
+  constexpr size_t ahead = 4;
   std::vector<Decoded> decoded(requests.size());
+  std::vector<char> ready(requests.size(), 0);
+  size_t uploaded = 0;
+  std::mutex mutex;
+  std::condition_variable done, taken;
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i = next++; i < requests.size(); i = next++) decoded[i] = Decode(requests[i]);
+    for (size_t i = next++; i < requests.size(); i = next++) {
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        taken.wait(lock, [&] { return i < uploaded + ahead; });
+      }
+      Decoded one = Decode(requests[i]);
+      std::lock_guard<std::mutex> lock(mutex);
+      decoded[i] = std::move(one);
+      ready[i] = 1;
+      done.notify_one();
+    }
   };
-  const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+  const unsigned helpers = std::max(1u, std::min(3u, std::thread::hardware_concurrency()));
   std::vector<std::thread> threads;
   for (unsigned t = 0; t < helpers; t++) threads.emplace_back(work);
-  work();
+  for (size_t i = 0; i < requests.size(); i++) {
+    Decoded one;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      done.wait(lock, [&] { return ready[i] != 0; });
+      one = std::move(decoded[i]);
+      uploaded = i + 1;
+    }
+    taken.notify_all();
+    images[i] = Upload(requests[i], one, errors[i]);
+  }
   for (auto& thread : threads) thread.join();
-  for (size_t i = 0; i < requests.size(); i++) images[i] = Upload(requests[i], decoded[i], errors[i]);
   return images;
 }
 
