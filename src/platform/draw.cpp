@@ -160,6 +160,23 @@ void DrawImage(const Image* image, float x, float y, int frame) {
     QueueCopy(texture, &source, dest, 0.0, nullptr, flip);
 }
 
+void DrawFrameRun(const Image* image, float x, float y, int first, int count) {
+  PlatformContext& c = Ctx();
+  if (!image || !image->texture || !c.renderer || count <= 0) return;
+  const bool oneRow = first >= 0 && first + count <= image->frames && first / image->columns == (first + count - 1) / image->columns;
+  if (!oneRow || c.scaleX <= 0 || c.scaleY <= 0 || std::fmod(c.rotation, 360.0f) != 0.0f) {
+    for (int i = 0; i < count; i++) DrawImage(image, x + i * image->frameWidth * c.scaleX, y, first + i);
+    return;
+  }
+  SDL_Rect source{(first % image->columns) * image->frameWidth, (first / image->columns) * image->frameHeight,
+                  count * image->frameWidth, image->frameHeight};
+  SDL_FRect dest{x - image->handleX * c.scaleX, y - image->handleY * c.scaleY, source.w * c.scaleX, source.h * c.scaleY};
+  if ((c.scaleX != 1.0f || c.scaleY != 1.0f) && !ClipToScreen(source, dest)) return;
+  SDL_Texture* texture = TintedTexture(image);
+  ApplyBlend(texture ? texture : image->texture, image->opaque, texture != nullptr);
+  QueueCopy(texture ? texture : image->texture, &source, dest);
+}
+
 static void UseShapeColour() {
   PlatformContext& c = Ctx();
   float a = c.alpha < 0 ? 0 : (c.alpha > 1 ? 1 : c.alpha);

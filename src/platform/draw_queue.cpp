@@ -46,6 +46,15 @@ struct DrawList {
 DrawList queued, lastDrawn;
 bool changed = true;
 
+// Drops the frame's drawing so far, keeping the tinting of pictures, which
+// outlives the frame.
+void HideQueued() {
+  std::vector<DrawCommand> kept;
+  for (const DrawCommand& command : queued.commands)
+    if (command.op == Op::Tint) kept.push_back(command);
+  queued.commands.swap(kept);
+}
+
 void TakeTextureState(DrawCommand& command, SDL_Texture* texture) {
   command.texture = texture;
   if (!texture) return;
@@ -150,6 +159,16 @@ void QueueCopy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& de
   command.pivoted = pivot != nullptr;
   if (pivot) command.pivot = {pivot->x, pivot->y};
   command.flip = flip;
+  // Blended at alpha 0 it changes no pixel: the fading glows and stains
+  // spend many frames so.
+  if (command.colour[3] == 0 && command.blend != SDL_BLENDMODE_NONE) return;
+  // A picture over the whole screen that hides all beneath it (the
+  // background of the play screen) makes what was drawn before it moot.
+  const PlatformContext& c = Ctx();
+  if (command.blend == SDL_BLENDMODE_NONE && command.angle == 0 && command.flip == 0 && command.dest[0] <= 0 &&
+      command.dest[1] <= 0 && command.dest[0] + command.dest[2] >= c.screenWidth &&
+      command.dest[1] + command.dest[3] >= c.screenHeight && command.colour == std::array<Uint8, 4>{255, 255, 255, 255})
+    HideQueued();
   queued.commands.push_back(command);
 }
 

@@ -80,6 +80,33 @@ void FindEmptySquares(const SDL_Surface* surface, Decoded& out) {
   out.squareColumns = columns;
 }
 
+// The picture in the renderers' own format. The pixels are converted
+// straight into fresh memory: a new surface would first be zero-filled,
+// only to be written over.
+SDL_Surface* InDrawingFormat(SDL_Surface* loaded) {
+  if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded;
+  if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {  // a palette needs the surface converter
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return surface;
+  }
+  const int pitch = loaded->w * 4;
+  void* pixels = SDL_malloc(static_cast<size_t>(pitch) * loaded->h);
+  SDL_Surface* surface =
+      pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, loaded->w, loaded->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  if (surface && SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                   SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  if (surface)
+    surface->flags &= ~SDL_PREALLOC;  // the surface owns its pixels: freeing it frees them
+  else
+    SDL_free(pixels);
+  SDL_FreeSurface(loaded);
+  return surface;
+}
+
 Decoded Decode(const ImageRequest& request) {
   Decoded out;
   SDL_Surface* loaded = IMG_Load(request.path.c_str());
@@ -87,11 +114,7 @@ Decoded Decode(const ImageRequest& request) {
     out.error = "cannot read " + request.path + ": " + IMG_GetError();
     return out;
   }
-  SDL_Surface* surface = loaded;
-  if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-  }
+  SDL_Surface* surface = InDrawingFormat(loaded);
   if (!surface) {
     out.error = "cannot convert " + request.path + ": " + SDL_GetError();
     return out;
