@@ -1,7 +1,8 @@
 // brenmoor-bench-startup: how long the game takes from program start to its
 // first title frame (leaving out the studio logo and title animation, which
 // run for a fixed number of frames), the peak memory after start-up, and
-// how long the sound tables take to load and how much memory they hold.
+// how long the sound tables take to load and how much memory they hold, and
+// how long the longest effects take to decode on their first play.
 // Runs headless: the figures are for the software renderer.
 #include <sys/resource.h>
 
@@ -67,6 +68,19 @@ void MeasureSounds() {
   const Clock::time_point start = Clock::now();
   LoadSounds();
   std::printf("sound tables loaded in %.1f ms, holding %.1f MB\n", MsSince(start), (CurrentRssKb() - before) / 1024.0);
+  // Effects are decoded on their first play: the longest ones show the
+  // most that a first play can wait (the mixer's buffer is 23 ms).
+  const struct {
+    const char* name;
+    const Sound* sound;
+  } longest[] = {{"campfire loop", sounds.sndEffects[17]}, {"door", sounds.sndDoor[1]},
+                 {"logo enters", sounds.sndEffects[18]}, {"logo shines", sounds.sndEffects[19]}};
+  for (const auto& effect : longest) {
+    const Clock::time_point decode = Clock::now();
+    PrepareSound(effect.sound);
+    std::printf("  first play of the %s: decoded in %.2f ms\n", effect.name, MsSince(decode));
+  }
+  std::printf("after those decodes, the sounds hold %.1f MB\n", (CurrentRssKb() - before) / 1024.0);
   PlatformShutdown();
 }
 }  // namespace

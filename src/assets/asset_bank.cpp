@@ -21,35 +21,73 @@ Font* font26 = nullptr;
 Font* font30 = nullptr;
 Font* font45 = nullptr;
 
-void LoadAssets() {
+namespace {
+// A background drawn in one display mode only.
+bool ModeBackground(int id) {
+  return id == imgFundoTela0 || id == imgFundoMenu0 || id == imgFundoTela1 || id == imgFundoMenu1;
+}
+
+bool OfMode(int id, int fullScreen) {
+  return fullScreen == 1 ? id == imgFundoTela1 || id == imgFundoMenu1 : id == imgFundoTela0 || id == imgFundoMenu0;
+}
+
+// Loads the pictures of the table that are wanted and not loaded yet.
+template <typename Wanted>
+void LoadPictures(Wanted wanted) {
   std::vector<ImageRequest> requests;
-  for (const ImageSpec& spec : imageTable)
+  std::vector<const ImageSpec*> specs;
+  for (const ImageSpec& spec : imageTable) {
+    if (images[spec.id] || !wanted(spec.id)) continue;
     requests.push_back({ContentPath(spec.file), spec.frameWidth, spec.frameHeight, spec.frames,
                         imageMasked | (spec.filtered ? imageFiltered : 0)});
+    specs.push_back(&spec);
+  }
   std::vector<std::string> errors;
   std::vector<Image*> loaded = LoadImages(requests, errors);
-  for (const ImageSpec& spec : imageTable) {  // the first failure in table order is the one reported
-    if (!loaded[spec.id]) FatalError(errors[spec.id]);
-    images[spec.id] = loaded[spec.id];
+  for (size_t i = 0; i < specs.size(); i++) {  // the first failure in table order is the one reported
+    if (!loaded[i]) FatalError(errors[i]);
+    images[specs[i]->id] = loaded[i];
+    if (specs[i]->centre) MidHandleImage(loaded[i]);
   }
-  for (const ImageSpec& spec : imageTable)
-    if (spec.centre) MidHandleImage(images[spec.id]);
+}
+
+struct FontSpec {
+  Font** font;
+  int size;
+  bool bold;
+};
+const FontSpec fontTable[] = {{&font20, 20, true}, {&font22, 22, true}, {&font24, 24, true},
+                              {&font16, 16, false}, {&font18, 18, false}, {&font66, 66, false},
+                              {&font26, 26, true}, {&font30, 30, true}, {&font45, 45, true}};
+
+void LoadFontOf(const FontSpec& spec) {
+  if (*spec.font) return;
+  std::string error;
+  *spec.font = LoadFont(ContentPath("augusta.ttf"), spec.size, spec.bold, true, error);
+  if (!*spec.font) FatalError(error);
+}
+}  // namespace
+
+void LoadAssets() {
+  LoadPictures([](int) { return true; });
   LoadFonts();
 }
 
+void LoadLoadingScreenAssets(int fullScreen) {
+  LoadPictures([fullScreen](int id) { return id == (fullScreen == 1 ? imgFundoTela1 : imgFundoTela0); });
+  for (const FontSpec& spec : fontTable)
+    if (spec.font == &font30) LoadFontOf(spec);
+}
+
+void LoadAssetsFor(int fullScreen) {
+  LoadPictures([fullScreen](int id) { return !ModeBackground(id) || OfMode(id, fullScreen); });
+  LoadFonts();
+}
+
+void LoadModeBackgrounds(int fullScreen) {
+  LoadPictures([fullScreen](int id) { return OfMode(id, fullScreen); });
+}
+
 void LoadFonts() {
-  struct FontSpec {
-    Font** font;
-    int size;
-    bool bold;
-  };
-  const FontSpec fonts[] = {{&font20, 20, true}, {&font22, 22, true}, {&font24, 24, true},
-                            {&font16, 16, false}, {&font18, 18, false}, {&font66, 66, false},
-                            {&font26, 26, true}, {&font30, 30, true}, {&font45, 45, true}};
-  const std::string path = ContentPath("augusta.ttf");
-  for (const FontSpec& spec : fonts) {
-    std::string error;
-    *spec.font = LoadFont(path, spec.size, spec.bold, true, error);
-    if (!*spec.font) FatalError(error);
-  }
+  for (const FontSpec& spec : fontTable) LoadFontOf(spec);
 }

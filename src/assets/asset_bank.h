@@ -1,5 +1,6 @@
-// Every picture and font of the game, loaded once at start-up and kept for
-// the life of the program.
+// Every picture and font of the game, loaded once and kept for the life of
+// the program: at start-up, but for the backgrounds of the display mode not
+// in use, which wait for the first switch.
 #pragma once
 
 #include "assets/image_table.h"
@@ -24,6 +25,13 @@ extern Font* font45;
 
 // Loads the pictures in table order, centres the handles that the table
 // marks, then loads the nine fonts. A missing or unreadable file ends the
-// program with one line naming it.
+// program with one line naming it. Each of these loads only what is not
+// loaded yet.
 void LoadAssets();
 void LoadFonts();
+// What the loading screen of a display mode draws: its picture and font30.
+void LoadLoadingScreenAssets(int fullScreen);
+// Everything but the two backgrounds of the other display mode.
+void LoadAssetsFor(int fullScreen);
+// The two backgrounds of a display mode, on the first switch to it.
+void LoadModeBackgrounds(int fullScreen);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/asset_bank.h"
 #include "platform/display.h"
 #include "platform/fatal.h"
 #include "platform/input.h"
@@ -9,8 +10,9 @@
 
 void OpenGameDisplay() {
   std::string error;
+  // Named before it shows: task bars and window lists name it in both modes.
+  SetWindowCaption(display.windowTitle);
   if (!OpenDisplay(display.fullScreen, error)) FatalError(error);
-  SetWindowCaption(display.windowTitle);  // task bars and window lists name it in both modes
   if (display.fullScreen == 1) {
     display.originX = 96;
     display.originY = 67;
@@ -34,6 +36,7 @@ void ToggleDisplayMode() {
   PauseBehindMenu();
   display.fullScreen = display.fullScreen == 1 ? 0 : 1;
   OpenGameDisplay();
+  LoadModeBackgrounds(display.fullScreen);
   FlushKeys();
 }
 

@@ -43,9 +43,9 @@ void StartUp(const LaunchOptions& launch) {
   SeedRnd(launch.seed ? *launch.seed : TimeSeed());
   ResetAllState();
   flow.screen = Screen::Loading;
-  LoadAssets();
-  imgButton = images[imgButtonLongBlue];
-  imgButtonPressed = images[imgButtonLongBluePressed];
+  // The window and its loading screen come first: they need the options
+  // (display mode, language), one picture and one font. Everything else is
+  // read while the loading screen shows.
   ReadOptionsFile();
   if (options.language.empty()) options.language = "ENG";
   if (launch.fullScreen) display.fullScreen = *launch.fullScreen;
@@ -54,16 +54,21 @@ void StartUp(const LaunchOptions& launch) {
   SetQuitHook(OnWindowClosed);
   // A clock that had run past its range would read negative; ours counts
   // from program start, so this notice is kept only for that case.
+  if (Millisecs() < 0) LoadAssetsFor(display.fullScreen);
   while (Millisecs() < 0) {
     Cls();
     if (ConfirmDialog("reboot") == 1) EndProgram(0);
     Flip();
   }
+  LoadLoadingScreenAssets(display.fullScreen);
   Cls();
   Flip();
   HideMouse();
   Cls();
   DrawLoadingScreen();
+  LoadAssetsFor(display.fullScreen);
+  imgButton = images[imgButtonLongBlue];
+  imgButtonPressed = images[imgButtonLongBluePressed];
   CreatePathFinder();
   LoadItemTable();
   LoadSounds();

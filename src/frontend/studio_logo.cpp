@@ -20,6 +20,9 @@ enum LogoSound { sndLogoEnters = 18, sndLogoShines = 19 };
 void PlayStudioLogo() {
   Image* logo = images[imgZorvat1];
   MidHandleImage(logo);
+  // The shine comes in the middle of the animation: both are ready before.
+  PrepareSound(sounds.sndEffects[sndLogoEnters]);
+  PrepareSound(sounds.sndEffects[sndLogoShines]);
   PlaySound(sounds.sndEffects[sndLogoEnters], 0.5f, "som");
   const float cx = static_cast<float>(display.originX + 416), cy = static_cast<float>(display.originY + 317);
   float scale = 10.0f, alpha = 1.0f, glow = 0.1f;

@@ -13,9 +13,12 @@
 #include <vector>
 
 struct Sound {
-  Mix_Chunk* chunk = nullptr;  // effects: decoded once
+  Mix_Chunk* chunk = nullptr;  // effects: decoded, in the mixer's own format
   Mix_Music* music = nullptr;  // music: streamed from its file
-  std::vector<Uint8> samples;  // what chunk plays, when decoded here
+  // An effect not played yet: its file as it is stored (Ogg Vorbis), read
+  // and checked but decoded only when it is first needed.
+  std::vector<unsigned char> stored;
+  Uint8* samples = nullptr;  // what chunk plays, when decoded here
   bool looping = false;
 };
 
@@ -37,7 +40,9 @@ int MixVolume(float volume) {
 void OpenAudioDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // Every sound of the game is mono: a mono mixer plays them as they are,
+  // and the sound card's own channels all get the same signal.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
@@ -57,55 +62,115 @@ void CloseAudioDevice() {
 
 bool AudioAvailable() { return audioOpen; }
 
-// Ogg Vorbis effects at the mixer's own rate are decoded here: libvorbisfile
-// can run on several threads at once, and the samples need no conversion
-// beyond spreading one channel over two. Anything else goes to the mixer.
-static bool DecodeVorbis(const std::string& path, std::vector<Uint8>& out) {
+// Ogg Vorbis read from memory: the effects are kept as they are stored
+// until their first use.
+namespace {
+struct StoredBytes {
+  const std::vector<unsigned char>* bytes;
+  size_t at = 0;
+};
+
+size_t ReadStored(void* out, size_t size, size_t count, void* source) {
+  auto* from = static_cast<StoredBytes*>(source);
+  const size_t left = from->bytes->size() - from->at;
+  const size_t n = std::min(left, size * count);
+  std::memcpy(out, from->bytes->data() + from->at, n);
+  from->at += n;
+  return size ? n / size : 0;
+}
+
+int SeekStored(void* source, ogg_int64_t offset, int whence) {
+  auto* from = static_cast<StoredBytes*>(source);
+  const long long size = static_cast<long long>(from->bytes->size());
+  long long to = whence == SEEK_SET ? offset : whence == SEEK_CUR ? static_cast<long long>(from->at) + offset : size + offset;
+  if (to < 0 || to > size) return -1;
+  from->at = static_cast<size_t>(to);
+  return 0;
+}
+
+long TellStored(void* source) { return static_cast<long>(static_cast<StoredBytes*>(source)->at); }
+
+const ov_callbacks storedCallbacks{ReadStored, SeekStored, nullptr, TellStored};
+
+bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  unsigned char buffer[65536];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
+  const bool ok = !std::ferror(file);
+  std::fclose(file);
+  return ok;
+}
+
+// Whether the mixer can play the stored file's samples as they come: Ogg
+// Vorbis at the mixer's rate with as many channels. Anything else goes to
+// the mixer's own loader, which converts it at once.
+bool PlayableAsStored(const std::vector<unsigned char>& bytes) {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS || channels < 1 || channels > 2)
-    return false;
+  if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) return false;
+  StoredBytes source{&bytes};
   OggVorbis_File file;
-  if (ov_fopen(path.c_str(), &file) != 0) return false;
+  if (ov_test_callbacks(&source, &file, nullptr, 0, storedCallbacks) != 0) return false;
   const vorbis_info* info = ov_info(&file, -1);
-  if (!info || info->rate != frequency || info->channels < 1 || info->channels > 2) {
+  const bool fits = info && info->rate == frequency && info->channels == channels;
+  ov_clear(&file);
+  return fits;
+}
+
+// Decodes straight into the buffer the mixer plays.
+bool DecodeStored(Sound* sound) {
+  StoredBytes source{&sound->stored};
+  OggVorbis_File file;
+  if (ov_open_callbacks(&source, &file, nullptr, 0, storedCallbacks) != 0) return false;
+  const vorbis_info* info = ov_info(&file, -1);
+  const ogg_int64_t frames = ov_pcm_total(&file, -1);
+  if (!info || frames <= 0) {
     ov_clear(&file);
     return false;
   }
-  const int fileChannels = info->channels;
-  std::vector<int16_t> decoded;
-  char buffer[32768];
+  const size_t size = static_cast<size_t>(frames) * static_cast<size_t>(info->channels) * 2;
+  auto* samples = static_cast<Uint8*>(SDL_malloc(size));
+  size_t at = 0;
   int section = 0;
-  long got;
+  long got = 0;
   const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-  while ((got = ov_read(&file, buffer, sizeof buffer, bigEndian, 2, 1, &section)) > 0) {
-    const int16_t* samples = reinterpret_cast<const int16_t*>(buffer);
-    decoded.insert(decoded.end(), samples, samples + got / 2);
-  }
+  while (samples && at < size &&
+         (got = ov_read(&file, reinterpret_cast<char*>(samples + at), static_cast<int>(std::min<size_t>(size - at, 65536)),
+                        bigEndian, 2, 1, &section)) > 0)
+    at += static_cast<size_t>(got);
   ov_clear(&file);
-  if (got < 0) return false;
-  const size_t frames = decoded.size() / static_cast<size_t>(fileChannels);
-  std::vector<int16_t> mixed(frames * static_cast<size_t>(channels));
-  for (size_t f = 0; f < frames; f++)
-    for (int c = 0; c < channels; c++)
-      mixed[f * channels + c] = fileChannels == channels ? decoded[f * channels + c]
-                              : fileChannels == 1         ? decoded[f]
-                                                          : static_cast<int16_t>((decoded[f * 2] + decoded[f * 2 + 1]) / 2);
-  out.resize(mixed.size() * 2);
-  std::memcpy(out.data(), mixed.data(), out.size());
-  return true;
+  if (!samples || got < 0 || at == 0) {
+    SDL_free(samples);
+    return false;
+  }
+  sound->samples = samples;
+  sound->chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(at));
+  std::vector<unsigned char>().swap(sound->stored);
+  return sound->chunk != nullptr;
+}
+}  // namespace
+
+void PrepareSound(const Sound* constSound) {
+  // Decoding fills in the effect's samples; the sound stays the same sound.
+  Sound* sound = const_cast<Sound*>(constSound);
+  if (!audioOpen || !sound || sound->chunk || sound->music || sound->stored.empty()) return;
+  if (!DecodeStored(sound)) std::vector<unsigned char>().swap(sound->stored);  // checked at load: cannot happen
 }
 
 Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::string& error) {
   Sound* sound = new Sound;
   sound->looping = looping;
   if (!audioOpen) return sound;  // silent: nothing to decode for
-  if (streamed)
+  if (streamed) {
     sound->music = Mix_LoadMUS(path.c_str());
-  else if (DecodeVorbis(path, sound->samples))
-    sound->chunk = Mix_QuickLoad_RAW(sound->samples.data(), static_cast<Uint32>(sound->samples.size()));
-  else
+  } else if (ReadWhole(path, sound->stored) && PlayableAsStored(sound->stored)) {
+    return sound;
+  } else {
+    std::vector<unsigned char>().swap(sound->stored);
     sound->chunk = Mix_LoadWAV(path.c_str());
+  }
   if (!sound->music && !sound->chunk) {
     error = std::string("cannot read ") + path + ": " + Mix_GetError();
     delete sound;
@@ -117,8 +182,7 @@ Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::stri
 std::vector<Sound*> LoadSoundBatch(const std::vector<SoundRequest>& requests, std::vector<std::string>& errors) {
   std::vector<Sound*> loaded(requests.size(), nullptr);
   errors.assign(requests.size(), "");
-  // Decoding is spread over the machine's cores; each sound is decoded whole
-  // by one thread.
+  // Reading and checking the files is spread over the machine's cores.
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < requests.size(); i = next++)
@@ -136,6 +200,7 @@ void FreeSound(Sound* sound) {
   if (!sound) return;
   if (sound->chunk) Mix_FreeChunk(sound->chunk);
   if (sound->music) Mix_FreeMusic(sound->music);
+  SDL_free(sound->samples);
   delete sound;
 }
 
@@ -151,6 +216,7 @@ Channel PlayOnNewChannel(const Sound* sound, float volume) {
     channel.serial = musicSerial = nextSerial++;
     return channel;
   }
+  PrepareSound(sound);
   if (!sound->chunk) return channel;
   int id = Mix_GroupAvailable(-1);
   if (id < 0) id = Mix_GroupOldest(-1);

@@ -1,4 +1,4 @@
-// Audio: sounds loaded whole (effects) or streamed (music), played on
+// Audio: sounds kept whole (effects) or streamed (music), played on
 // channels whose volume can be set, paused, resumed and stopped. When no
 // audio device can be opened every call is silent and the game goes on.
 #pragma once
@@ -16,15 +16,19 @@ struct Channel {
 };
 
 bool AudioAvailable();
+// An effect is read and checked at once but decoded on its first play, or
+// before it when PrepareSound is called for it.
 Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::string& error);
 struct SoundRequest {
   std::string path;
   bool looping = false, streamed = false;
 };
-// Loads many sounds at once, decoding on several threads. Each request gets
+// Loads many sounds at once, reading on several threads. Each request gets
 // its sound, or null with its reason in errors.
 std::vector<Sound*> LoadSoundBatch(const std::vector<SoundRequest>& requests, std::vector<std::string>& errors);
 void FreeSound(Sound* sound);
+// Decodes an effect now, so that its first play has nothing left to do.
+void PrepareSound(const Sound* sound);
 // Starts the sound on a fresh channel at the given volume (0..1). Music
 // replaces the music that plays.
 Channel PlayOnNewChannel(const Sound* sound, float volume);

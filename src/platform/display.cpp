@@ -6,10 +6,14 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/clock.h"
+#include "platform/draw_queue.h"
 #include "platform/input.h"
+#include "platform/software_display.h"
 #include "platform/sdl_context.h"
 
 void OpenAudioDevice();
@@ -22,6 +26,9 @@ bool PlatformInit(const PlatformConfig& config, std::string& error) {
   // the heap, their memory is reused instead of mapped and faulted in anew.
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  // The pictures and sounds are read on helper threads and kept by this
+  // one: one heap for all lets the memory of one file serve the next.
+  mallopt(M_ARENA_MAX, 1);
   c.headless = config.headless;
   if (c.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -87,7 +94,11 @@ static bool CreateWindowAndRenderer(std::string& error) {
     error = std::string("cannot open the game window: ") + SDL_GetError();
     return false;
   }
-  if (!c.headless) {
+  if (!c.headless && OnlySoftwareOpenGl(c.window)) {
+    // The window's own picture stays in memory shared with the X server,
+    // without a texture of OpenGL behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else if (!c.headless) {
     c.renderer = SDL_CreateRenderer(c.window, -1,
                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                         SDL_RENDERER_TARGETTEXTURE);
@@ -101,6 +112,8 @@ static bool CreateWindowAndRenderer(std::string& error) {
     error = std::string("cannot draw in the game window: ") + SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info;
+  c.software = SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   return true;
 }
 
@@ -133,6 +146,7 @@ bool OpenDisplay(int fullScreen, std::string& error) {
   SDL_SetRenderTarget(c.renderer, c.target);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
   SDL_RenderClear(c.renderer);
+  DrawingChanged();
   c.hasFocus = true;
   return true;
 }
@@ -172,7 +186,7 @@ void Cls() {
   if (!c.renderer) return;
   SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(c.renderer, c.clsRed, c.clsGreen, c.clsBlue, 255);
-  SDL_RenderClear(c.renderer);
+  QueueClear();
 }
 
 static void ShowOnWindow() {
@@ -192,31 +206,51 @@ static void ShowOnWindow() {
 }
 
 // Vsync is not reliable everywhere (or the display may refresh faster than
-// 60 Hz), so every frame also waits out the rest of its 1/60 s.
+// 60 Hz), so every frame also waits out the rest of its 1/60 s, asleep: the
+// system wakes the game on time to the tenth of a millisecond.
 static void HoldFrameRate() {
+  using namespace std::chrono;
   PlatformContext& c = Ctx();
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 period = frequency / 60;
-  Uint64 now = SDL_GetPerformanceCounter();
-  if (c.lastPresent != 0 && now - c.lastPresent < period) {
-    Uint64 left = period - (now - c.lastPresent);
-    Uint32 ms = static_cast<Uint32>(left * 1000 / frequency);
-    if (ms > 1) SDL_Delay(ms - 1);
-    while (SDL_GetPerformanceCounter() - c.lastPresent < period) {
-    }
-    now = SDL_GetPerformanceCounter();
+  constexpr auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60));
+  const bool counting = c.lastPresent != steady_clock::time_point{};
+  auto now = steady_clock::now();
+  if (counting && now - c.lastPresent < period) {
+    std::this_thread::sleep_until(c.lastPresent + period);
+    now = steady_clock::now();
   }
   // After a long stall, start counting afresh instead of racing to catch up.
-  c.lastPresent = (c.lastPresent != 0 && now - c.lastPresent < 2 * period) ? c.lastPresent + period : now;
+  c.lastPresent = counting && now - c.lastPresent < 2 * period ? c.lastPresent + period : now;
+}
+
+// The software renderer draws straight into a window of the screen's own
+// size: going through the off-screen picture would copy every frame twice.
+static bool DrawsStraightOnWindow() {
+  const PlatformContext& c = Ctx();
+  if (c.headless || !c.software) return false;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(c.window, &w, &h);
+  return w == c.screenWidth && h == c.screenHeight;
+}
+
+static void PresentFrame() {
+  PlatformContext& c = Ctx();
+  const bool straight = DrawsStraightOnWindow();
+  if (straight != c.straight) DrawingChanged();
+  c.straight = straight;
+  SDL_SetRenderTarget(c.renderer, straight ? nullptr : c.target);
+  if (!DrawQueuedFrame()) return;  // the very picture of the last frame, which is on screen already
+  if (c.headless)
+    SDL_RenderFlush(c.renderer);  // draw the frame now rather than queue it forever
+  else if (straight)
+    SDL_RenderPresent(c.renderer);
+  else
+    ShowOnWindow();
 }
 
 void Flip() {
   PlatformContext& c = Ctx();
   if (!c.renderer) return;
-  if (c.headless)
-    SDL_RenderFlush(c.renderer);  // draw the frame now rather than queue it forever
-  else
-    ShowOnWindow();
+  PresentFrame();
   c.framesPresented++;
   if (ClockIsVirtual())
     AdvanceVirtualClock();
@@ -237,7 +271,7 @@ bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) {
   width = c.screenWidth;
   height = c.screenHeight;
   rgba.assign(static_cast<size_t>(width) * height * 4, 0);
-  SDL_SetRenderTarget(c.renderer, c.target);
+  SDL_SetRenderTarget(c.renderer, c.straight ? nullptr : c.target);
   return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(),
                               width * 4) == 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/image.h"
 #include "platform/sdl_context.h"
 
@@ -75,8 +76,8 @@ static void DrawTransformed(const Image* image, const SDL_Rect& source, const SD
   SDL_SetTextureColorMod(image->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(image->texture, 255);
   SDL_SetTextureBlendMode(image->texture, CurrentBlendMode());
-  SDL_RenderGeometry(c.renderer, image->texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  QueueGeometry(image->texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                static_cast<int>(indices.size()));
 }
 
 // Keeps only the whole source pixels that land on the screen, so that a
@@ -111,23 +112,17 @@ static SDL_Texture* TintedTexture(const Image* constImage) {
   if (!image->tinted) {
     image->tinted = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, image->width, image->height);
     if (!image->tinted) return nullptr;
+    DrawingChanged();
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(image->texture, &mode);
     SDL_SetTextureScaleMode(image->tinted, mode);
   }
-  SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
-  SDL_SetRenderTarget(c.renderer, image->tinted);
-  SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(image->texture, c.red, c.green, c.blue);
-  SDL_SetTextureAlphaMod(image->texture, 255);
-  SDL_RenderCopy(c.renderer, image->texture, nullptr, nullptr);
-  SDL_SetRenderTarget(c.renderer, previous);
+  QueueTint(image->texture, image->tinted, c.red, c.green, c.blue);
   image->tintRed = c.red, image->tintGreen = c.green, image->tintBlue = c.blue;
   return image->tinted;
 }
 
 static void DrawBySquares(const Image* image, SDL_Texture* texture, const SDL_FRect& dest) {
-  PlatformContext& c = Ctx();
   const int rows = static_cast<int>(image->emptySquares.size()) / image->squareColumns;
   for (int r = 0; r < rows; r++)
     for (int col = 0; col < image->squareColumns; col++) {
@@ -135,7 +130,7 @@ static void DrawBySquares(const Image* image, SDL_Texture* texture, const SDL_FR
       const int x0 = col * imageSquare, y0 = r * imageSquare;
       const SDL_Rect part{x0, y0, std::min(imageSquare, image->width - x0), std::min(imageSquare, image->height - y0)};
       const SDL_FRect to{dest.x + x0, dest.y + y0, static_cast<float>(part.w), static_cast<float>(part.h)};
-      SDL_RenderCopyF(c.renderer, texture, &part, &to);
+      QueueCopy(texture, &part, to);
     }
 }
 
@@ -161,10 +156,25 @@ void DrawImage(const Image* image, float x, float y, int frame) {
   // temporary picture every time.
   if (flip == 0 && sx == 1.0f && sy == 1.0f && !image->emptySquares.empty())
     DrawBySquares(image, texture, dest);
-  else if (flip == 0)
-    SDL_RenderCopyF(c.renderer, texture, &source, &dest);
   else
-    SDL_RenderCopyExF(c.renderer, texture, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    QueueCopy(texture, &source, dest, 0.0, nullptr, flip);
+}
+
+void DrawFrameRun(const Image* image, float x, float y, int first, int count) {
+  PlatformContext& c = Ctx();
+  if (!image || !image->texture || !c.renderer || count <= 0) return;
+  const bool oneRow = first >= 0 && first + count <= image->frames && first / image->columns == (first + count - 1) / image->columns;
+  if (!oneRow || c.scaleX <= 0 || c.scaleY <= 0 || std::fmod(c.rotation, 360.0f) != 0.0f) {
+    for (int i = 0; i < count; i++) DrawImage(image, x + i * image->frameWidth * c.scaleX, y, first + i);
+    return;
+  }
+  SDL_Rect source{(first % image->columns) * image->frameWidth, (first / image->columns) * image->frameHeight,
+                  count * image->frameWidth, image->frameHeight};
+  SDL_FRect dest{x - image->handleX * c.scaleX, y - image->handleY * c.scaleY, source.w * c.scaleX, source.h * c.scaleY};
+  if ((c.scaleX != 1.0f || c.scaleY != 1.0f) && !ClipToScreen(source, dest)) return;
+  SDL_Texture* texture = TintedTexture(image);
+  ApplyBlend(texture ? texture : image->texture, image->opaque, texture != nullptr);
+  QueueCopy(texture ? texture : image->texture, &source, dest);
 }
 
 static void UseShapeColour() {
@@ -179,7 +189,7 @@ void DrawRect(float x, float y, float width, float height) {
   if (!c.renderer) return;
   UseShapeColour();
   SDL_FRect rect{x, y, width * c.scaleX, height * c.scaleY};
-  SDL_RenderFillRectF(c.renderer, &rect);
+  QueueFill(rect);
 }
 
 // A white disc on a see-through square, made once per renderer.
@@ -197,6 +207,7 @@ static SDL_Texture* Disc() {
     }
   }
   c.disc = SDL_CreateTextureFromSurface(c.renderer, surface);
+  DrawingChanged();
   SDL_FreeSurface(surface);
   return c.disc;
 }
@@ -212,7 +223,7 @@ static bool DrawOvalFromDisc(float x, float y, float width, float height) {
   if (!disc) return false;
   ApplyBlend(disc);
   const SDL_FRect dest{x + std::min(0.0f, width * c.scaleX), y + std::min(0.0f, height * c.scaleY), w, h};
-  SDL_RenderCopyF(c.renderer, disc, nullptr, &dest);
+  QueueCopy(disc, nullptr, dest);
   return true;
 }
 
@@ -237,5 +248,5 @@ void DrawOval(float x, float y, float width, float height) {
     previous = next;
   }
   SDL_SetRenderDrawBlendMode(c.renderer, CurrentBlendMode());
-  SDL_RenderGeometry(c.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  QueueGeometry(nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }

@@ -20,6 +20,11 @@ void ResetDrawState();  // white, alpha 1, alpha blending, scale 1, no rotation
 
 // Draws one frame with the image's handle at (x, y), rotated and scaled about it.
 void DrawImage(const Image* image, float x, float y, int frame = 0);
+// Frames first .. first + count - 1 of a strip, side by side in one row of
+// its picture, drawn as one picture: as if each frame i were drawn at
+// x + i * frame width * scale. No rotation; frames of several rows are drawn
+// one by one.
+void DrawFrameRun(const Image* image, float x, float y, int first, int count);
 void DrawRect(float x, float y, float width, float height);
 void DrawOval(float x, float y, float width, float height);
 

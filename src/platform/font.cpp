@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/draw.h"
+#include "platform/draw_queue.h"
 #include "platform/sdl_context.h"
 
 Font* LoadFont(const std::string& path, int size, bool bold, bool smooth, std::string& error) {
@@ -51,6 +52,7 @@ void PurgeTextCache(bool everything) {
   for (auto it = cache.begin(); it != cache.end();) {
     if (everything || frame - it->second.lastUsed > 300) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      DrawingChanged();
       it = cache.erase(it);
     } else {
       ++it;
@@ -71,6 +73,7 @@ static const CachedText* RenderedText(const std::string& text) {
     if (!surface) return nullptr;
     CachedText entry;
     entry.texture = SDL_CreateTextureFromSurface(c.renderer, surface);
+    DrawingChanged();
     entry.width = surface->w;
     entry.height = surface->h;
     SDL_FreeSurface(surface);
@@ -90,11 +93,11 @@ void DrawText(const std::string& text, float x, float y) {
   ApplyBlend(rendered->texture);
   SDL_FRect dest{x, y, rendered->width * c.scaleX, rendered->height * c.scaleY};
   if (c.rotation == 0.0f) {
-    SDL_RenderCopyF(c.renderer, rendered->texture, nullptr, &dest);
+    QueueCopy(rendered->texture, nullptr, dest);
     return;
   }
-  SDL_FPoint pivot{0, 0};
-  SDL_RenderCopyExF(c.renderer, rendered->texture, nullptr, &dest, c.rotation, &pivot, SDL_FLIP_NONE);
+  const SDL_FPoint pivot{0, 0};
+  QueueCopy(rendered->texture, nullptr, dest, c.rotation, &pivot);
 }
 
 int TextWidth(const std::string& text) {

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/sdl_context.h"
 
 // Masked pixels become transparent. Their colour is borrowed from an opaque
@@ -77,6 +80,33 @@ void FindEmptySquares(const SDL_Surface* surface, Decoded& out) {
   out.squareColumns = columns;
 }
 
+// The picture in the renderers' own format. The pixels are converted
+// straight into fresh memory: a new surface would first be zero-filled,
+// only to be written over.
+SDL_Surface* InDrawingFormat(SDL_Surface* loaded) {
+  if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded;
+  if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {  // a palette needs the surface converter
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return surface;
+  }
+  const int pitch = loaded->w * 4;
+  void* pixels = SDL_malloc(static_cast<size_t>(pitch) * loaded->h);
+  SDL_Surface* surface =
+      pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, loaded->w, loaded->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  if (surface && SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                   SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  if (surface)
+    surface->flags &= ~SDL_PREALLOC;  // the surface owns its pixels: freeing it frees them
+  else
+    SDL_free(pixels);
+  SDL_FreeSurface(loaded);
+  return surface;
+}
+
 Decoded Decode(const ImageRequest& request) {
   Decoded out;
   SDL_Surface* loaded = IMG_Load(request.path.c_str());
@@ -84,11 +114,7 @@ Decoded Decode(const ImageRequest& request) {
     out.error = "cannot read " + request.path + ": " + IMG_GetError();
     return out;
   }
-  SDL_Surface* surface = loaded;
-  if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-  }
+  SDL_Surface* surface = InDrawingFormat(loaded);
   if (!surface) {
     out.error = "cannot convert " + request.path + ": " + SDL_GetError();
     return out;
@@ -119,6 +145,7 @@ Image* Upload(const ImageRequest& request, Decoded& decoded, std::string& error)
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(Ctx().renderer, surface);
+  DrawingChanged();
   Image* image = new Image;
   image->width = surface->w;
   image->height = surface->h;
@@ -161,19 +188,45 @@ std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::v
   std::vector<Image*> images(requests.size(), nullptr);
   errors.assign(requests.size(), "");
   if (requests.empty() || !DisplayReady(requests[0].path, errors[0])) return images;
-  // Reading and preparing the files is spread over the machine's cores;
-  // the drawable pictures are then made here, in order.
+  // Helpers read and prepare the files while this thread makes each
+  // drawable picture as soon as it is ready, in order, and frees the file's
+  // pixels at once. The helpers keep only a few pictures ahead: no more
+  // than those are ever held twice.
+  constexpr size_t ahead = 4;
   std::vector<Decoded> decoded(requests.size());
+  std::vector<char> ready(requests.size(), 0);
+  size_t uploaded = 0;
+  std::mutex mutex;
+  std::condition_variable done, taken;
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i = next++; i < requests.size(); i = next++) decoded[i] = Decode(requests[i]);
+    for (size_t i = next++; i < requests.size(); i = next++) {
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        taken.wait(lock, [&] { return i < uploaded + ahead; });
+      }
+      Decoded one = Decode(requests[i]);
+      std::lock_guard<std::mutex> lock(mutex);
+      decoded[i] = std::move(one);
+      ready[i] = 1;
+      done.notify_one();
+    }
   };
-  const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+  const unsigned helpers = std::max(1u, std::min(3u, std::thread::hardware_concurrency()));
   std::vector<std::thread> threads;
   for (unsigned t = 0; t < helpers; t++) threads.emplace_back(work);
-  work();
+  for (size_t i = 0; i < requests.size(); i++) {
+    Decoded one;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      done.wait(lock, [&] { return ready[i] != 0; });
+      one = std::move(decoded[i]);
+      uploaded = i + 1;
+    }
+    taken.notify_all();
+    images[i] = Upload(requests[i], one, errors[i]);
+  }
   for (auto& thread : threads) thread.join();
-  for (size_t i = 0; i < requests.size(); i++) images[i] = Upload(requests[i], decoded[i], errors[i]);
   return images;
 }
 
@@ -182,6 +235,7 @@ Image* ScaledCopy(const Image* source, int width, int height) {
   if (!source || !source->texture || !c.renderer || width <= 0 || height <= 0) return nullptr;
   SDL_Texture* texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return nullptr;
+  DrawingChanged();
   SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
   SDL_SetRenderTarget(c.renderer, texture);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -206,6 +260,7 @@ Image* ScaledCopy(const Image* source, int width, int height) {
 
 void FreeImage(Image* image) {
   if (!image) return;
+  DrawingChanged();
   if (image->texture) SDL_DestroyTexture(image->texture);
   if (image->tinted) SDL_DestroyTexture(image->tinted);
   delete image;

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/draw_queue.h"
 #include "platform/sdl_context.h"
 
 namespace {
@@ -96,6 +97,7 @@ void HandleEvent(const SDL_Event& event) {
       if (int b = ButtonFromSdl(event.button.button)) in.mouseHeld[b] = false;
       break;
     case SDL_WINDOWEVENT:
+      DrawingChanged();  // uncovered, resized or shown again: draw the next frame in full
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) c.hasFocus = false;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) c.hasFocus = true;
       break;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 
 #include "platform/draw.h"
@@ -18,6 +19,8 @@ struct PlatformContext {
   int screenWidth = 0, screenHeight = 0;
   int fullScreen = 0;
   bool vsync = false;
+  bool software = false;  // the renderer draws on the processor
+  bool straight = false;  // frames are drawn straight into the window, not the off-screen picture
   // Only a focus-lost event takes it away: a window that was never given the
   // focus (no window manager hands it out) still takes clicks at once.
   bool hasFocus = true;
@@ -30,7 +33,7 @@ struct PlatformContext {
   const struct Font* font = nullptr;
   Uint8 clsRed = 0, clsGreen = 0, clsBlue = 0;
 
-  Uint64 lastPresent = 0;
+  std::chrono::steady_clock::time_point lastPresent{};
   uint64_t framesPresented = 0;
   std::function<void()> presentHook;
 };

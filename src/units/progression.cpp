@@ -72,9 +72,18 @@ void Heart(const Tunit& hero) {
 }
 
 // A bar of 100 one-pixel cells drawn twice as large, filled up to `filled`.
+// Each cell covers the right half of the one before, and the cells are
+// solid but for the corners of the two end ones: so the cells before the
+// last few look the same drawn as one run at their own width, twice as
+// high, and the last ones are drawn one by one over their neighbours.
 void Bar(int x, int y, int filled, ImageId fill) {
+  constexpr int cells = 100, run = 97;
+  SetScale(1, 2);
+  const float left = static_cast<float>(display.originX + x), top = static_cast<float>(display.originY + y);
+  DrawFrameRun(images[imgBarraVazia], left, top, 0, run);
+  if (filled >= 0) DrawFrameRun(images[fill], left, top, 0, std::min(filled + 1, run));
   SetScale(2, 2);
-  for (int i = 0; i < 100; i++) {
+  for (int i = run; i < cells; i++) {
     const float cx = static_cast<float>(display.originX + x + i), cy = static_cast<float>(display.originY + y);
     DrawImage(images[imgBarraVazia], cx, cy, i);
     if (i <= filled) DrawImage(images[fill], cx, cy, i);

@@ -3,6 +3,8 @@
 // an oval covers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -84,6 +86,59 @@ TEST_F(DrawingShortcuts, OvalsCoverTheirEllipseAndNothingElse) {
       EXPECT_TRUE(white(cx, o.y + 2)) << o.w << " x " << o.h;
     }
   }
+}
+
+// The status bar's cells, each drawn twice as large one pixel after the
+// last, look the same when all but the last few are drawn as one run.
+TEST_F(DrawingShortcuts, TheBarCellsDrawnAsARunEqualTheCellsOneByOne) {
+  std::string error;
+  Image* empty = LoadImage(ContentPath("images\\barra_vazia.bmp"), 1, 11, 100, imageMasked, error);
+  Image* full = LoadImage(ContentPath("images\\barra_energia.bmp"), 1, 11, 100, imageMasked, error);
+  ASSERT_TRUE(empty && full) << error;
+  constexpr int run = 97;
+  for (int filled : {-1, 0, 40, 96, 97, 98, 99, 150}) {
+    Clear();
+    SetScale(2, 2);
+    for (int i = 0; i < 100; i++) {
+      DrawImage(empty, 146.0f + i, 658.0f, i);
+      if (i <= filled) DrawImage(full, 146.0f + i, 658.0f, i);
+    }
+    Flip();
+    const auto oneByOne = Screen();
+    Clear();
+    SetScale(1, 2);
+    DrawFrameRun(empty, 146.0f, 658.0f, 0, run);
+    if (filled >= 0) DrawFrameRun(full, 146.0f, 658.0f, 0, std::min(filled + 1, run));
+    SetScale(2, 2);
+    for (int i = run; i < 100; i++) {
+      DrawImage(empty, 146.0f + i, 658.0f, i);
+      if (i <= filled) DrawImage(full, 146.0f + i, 658.0f, i);
+    }
+    Flip();
+    EXPECT_TRUE(oneByOne == Screen()) << "filled " << filled;
+  }
+  FreeImage(empty);
+  FreeImage(full);
+}
+
+// A frame that repeats the last one is not drawn again, yet it counts as a
+// frame and the screen still shows it; the next different frame is drawn.
+TEST_F(DrawingShortcuts, ARepeatedFrameKeepsItsPictureAndCounts) {
+  auto frame = [](int red) {
+    Clear();
+    SetColor(red, 0, 0);
+    DrawRect(10, 10, 50, 50);
+    Flip();
+    return Screen();
+  };
+  const auto first = frame(200);
+  const uint64_t frames = FramesPresented();
+  EXPECT_TRUE(frame(200) == first);
+  EXPECT_EQ(FramesPresented(), frames + 1);
+  const auto other = frame(100);
+  EXPECT_FALSE(other == first);
+  EXPECT_EQ(other[(20 * static_cast<size_t>(fullScreenWidth) + 20) * 4], 100);
+  EXPECT_TRUE(frame(200) == first);
 }
 
 }  // namespace
