@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/display.h"
 #include "platform/image.h"
 #include "platform/paths.h"
 #include "platform/pixmap.h"
@@ -16,6 +17,13 @@ bool built = false;
 std::map<int, Image*>& Pictures() {
   static std::map<int, Image*> pictures;
   return pictures;
+}
+
+// The small pictures last the whole program; they go before the display.
+void FreeMiniMapPictures() {
+  for (auto& [map, picture] : Pictures()) FreeImage(picture);
+  Pictures().clear();
+  world.miniMapCells.Walk([](const std::shared_ptr<TminiMapCell>& cell) { cell->image = nullptr; });
 }
 }  // namespace
 
@@ -68,6 +76,7 @@ const Image* MiniMapPicture(int map, const Image* fullPicture) {
     FreeImage(full);
   }
   pictures[map] = small;  // a room without a picture shows none
+  ReleaseAtShutdown(FreeMiniMapPictures);
   return small;
 }
 
