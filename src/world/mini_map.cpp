@@ -14,9 +14,12 @@ namespace {
 constexpr int floors = 16, layoutColumns = 34, layoutRows = 24;
 bool built = false;
 
+// Never destroyed: a program that ends without shutting the platform down
+// keeps its pictures to the end instead of losing them to the map's
+// destructor.
 std::map<int, Image*>& Pictures() {
-  static std::map<int, Image*> pictures;
-  return pictures;
+  static auto* pictures = new std::map<int, Image*>;
+  return *pictures;
 }
 
 // The small pictures last the whole program; they go before the display.
