@@ -92,7 +92,7 @@ static bool DecodeVorbis(const std::string& path, std::vector<Uint8>& out) {
                               : fileChannels == 1         ? decoded[f]
                                                           : static_cast<int16_t>((decoded[f * 2] + decoded[f * 2 + 1]) / 2);
   out.resize(mixed.size() * 2);
-  std::memcpy(out.data(), mixed.data(), out.size());
+  if (!mixed.empty()) std::memcpy(out.data(), mixed.data(), out.size());  // a damaged file may hold no sample
   return true;
 }
 
