@@ -75,11 +75,16 @@ add_custom_command(OUTPUT ${IMAGES_STAMP} APPEND DEPENDS ${GAME_DIR}/augusta.ttf
 # layer images, background pictures and mini-map layouts into maps/. It
 # paints with the art generator's canvas and named palette. The compiler
 # lies in the build root, where the tests find it.
+# All but its main is a library, which the fuzz target of the room reader
+# links too.
 file(GLOB ROOMC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/roomc/*.cpp)
-add_executable(brenmoor-roomc ${ROOMC_SOURCES}
+list(REMOVE_ITEM ROOMC_SOURCES ${CMAKE_SOURCE_DIR}/tools/roomc/main.cpp)
+add_library(brenmoor_roomc STATIC ${ROOMC_SOURCES}
   ${CMAKE_SOURCE_DIR}/tools/imagegen/canvas.cpp ${CMAKE_SOURCE_DIR}/tools/imagegen/palette.cpp)
-target_include_directories(brenmoor-roomc PRIVATE ${CMAKE_SOURCE_DIR}/tools/imagegen)
-target_link_libraries(brenmoor-roomc PRIVATE brenmoor_game)
+target_include_directories(brenmoor_roomc PUBLIC ${CMAKE_SOURCE_DIR}/tools/roomc ${CMAKE_SOURCE_DIR}/tools/imagegen)
+target_link_libraries(brenmoor_roomc PUBLIC brenmoor_game)
+add_executable(brenmoor-roomc ${CMAKE_SOURCE_DIR}/tools/roomc/main.cpp)
+target_link_libraries(brenmoor-roomc PRIVATE brenmoor_roomc)
 set_target_properties(brenmoor-roomc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 file(GLOB_RECURSE WORLD_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/world/*)
 set(ROOMS_STAMP ${CMAKE_BINARY_DIR}/rooms.stamp)

@@ -190,7 +190,12 @@ std::vector<Sound*> LoadSoundBatch(const std::vector<SoundRequest>& requests, st
   };
   const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
   std::vector<std::thread> threads;
-  for (unsigned t = 0; t < helpers; t++) threads.emplace_back(work);
+  // SDL keeps a helper's error text until the thread cleans up after itself.
+  auto helper = [&] {
+    work();
+    SDL_TLSCleanup();
+  };
+  for (unsigned t = 0; t < helpers; t++) threads.emplace_back(helper);
   work();
   for (auto& thread : threads) thread.join();
   return loaded;

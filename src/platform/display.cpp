@@ -50,9 +50,24 @@ bool PlatformInit(const PlatformConfig& config, std::string& error) {
   return CreateWindowAndRenderer(error);
 }
 
+namespace {
+std::vector<void (*)()>& Releases() {
+  static std::vector<void (*)()> releases;
+  return releases;
+}
+}  // namespace
+
+void ReleaseAtShutdown(void (*release)()) {
+  for (auto known : Releases())
+    if (known == release) return;
+  Releases().push_back(release);
+}
+
 void PlatformShutdown() {
   PlatformContext& c = Ctx();
   if (!c.initialised) return;
+  for (auto release = Releases().rbegin(); release != Releases().rend(); ++release) (*release)();
+  Releases().clear();
   CloseAudioDevice();
   CloseDisplay();
   PurgeTextCache(true);

@@ -18,7 +18,12 @@ struct PlatformConfig {
 };
 
 bool PlatformInit(const PlatformConfig& config, std::string& error);
+// Runs the releases handed in (the latest first), then closes the audio
+// and the display.
 void PlatformShutdown();
+// What the game keeps until the end (pictures made on the way) is freed by
+// release when the platform shuts down, while the display is still open.
+void ReleaseAtShutdown(void (*release)());
 bool PlatformHeadless();
 
 constexpr int windowWidth = 832, windowHeight = 634;

@@ -214,7 +214,12 @@ std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::v
   };
   const unsigned helpers = std::max(1u, std::min(3u, std::thread::hardware_concurrency()));
   std::vector<std::thread> threads;
-  for (unsigned t = 0; t < helpers; t++) threads.emplace_back(work);
+  // SDL keeps a helper's error text until the thread cleans up after itself.
+  auto helper = [&] {
+    work();
+    SDL_TLSCleanup();
+  };
+  for (unsigned t = 0; t < helpers; t++) threads.emplace_back(helper);
   for (size_t i = 0; i < requests.size(); i++) {
     Decoded one;
     {

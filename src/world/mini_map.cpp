@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/display.h"
 #include "platform/image.h"
 #include "platform/paths.h"
 #include "platform/pixmap.h"
@@ -13,9 +14,19 @@ namespace {
 constexpr int floors = 16, layoutColumns = 34, layoutRows = 24;
 bool built = false;
 
+// Never destroyed: a program that ends without shutting the platform down
+// keeps its pictures to the end instead of losing them to the map's
+// destructor.
 std::map<int, Image*>& Pictures() {
-  static std::map<int, Image*> pictures;
-  return pictures;
+  static auto* pictures = new std::map<int, Image*>;
+  return *pictures;
+}
+
+// The small pictures last the whole program; they go before the display.
+void FreeMiniMapPictures() {
+  for (auto& [map, picture] : Pictures()) FreeImage(picture);
+  Pictures().clear();
+  world.miniMapCells.Walk([](const std::shared_ptr<TminiMapCell>& cell) { cell->image = nullptr; });
 }
 }  // namespace
 
@@ -68,6 +79,7 @@ const Image* MiniMapPicture(int map, const Image* fullPicture) {
     FreeImage(full);
   }
   pictures[map] = small;  // a room without a picture shows none
+  ReleaseAtShutdown(FreeMiniMapPictures);
   return small;
 }
 
