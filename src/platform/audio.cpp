@@ -169,7 +169,11 @@ Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::stri
     return sound;
   } else {
     std::vector<unsigned char>().swap(sound->stored);
-    sound->chunk = Mix_LoadWAV(path.c_str());
+    // The mixer leaves a damaged file open on some of its failures: the
+    // game opens and closes the file itself.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    sound->chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
   }
   if (!sound->music && !sound->chunk) {
     error = std::string("cannot read ") + path + ": " + Mix_GetError();
