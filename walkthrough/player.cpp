@@ -306,6 +306,9 @@ bool FreeFloorTile(int& column, int& row) {
   return false;
 }
 
+// Gear no better than what he wears, Vashek's bane aside.
+bool Outgrown(const tItem& item) { return item.category == 2 && !BetterGear(item) && GearScore(item) < 100; }
+
 // A bag short of room would leave a key lying: gear he no longer needs (no
 // better than what he wears, or never his to wear) is put down.
 bool MakeRoom() {
@@ -316,8 +319,7 @@ bool MakeRoom() {
     const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
     if (!entry || !entry->item) continue;
     const tItem& item = *entry->item;
-    const bool spare = item.category == 3 || item.id == poisonId ||
-                       (item.category == 2 && !BetterGear(item) && GearScore(item) < 100);
+    const bool spare = item.category == 3 || item.id == poisonId || Outgrown(item);
     if (!spare && FreeSlots() > 0) continue;
     if (item.category != 2 && item.category != 3 && item.id != poisonId) continue;
     DragInInventory(slot, TilePoint(column, row));
@@ -603,12 +605,11 @@ bool Buy(int itemId, int count) {
 // Gear is bought one piece at a time, as long as there is a better one.
 bool Shop() { return Trade(inventorySize, 1, BestGearSlot); }
 
-// Gear he has outgrown (no better than what he wears) and still carries.
+// Outgrown gear he still carries.
 int SpareGearSlot() {
   for (int slot = quickSlots; slot < generalSlots; slot++) {
     const auto& entry = progress.player->inventory[static_cast<size_t>(slot)];
-    if (entry && entry->item && entry->item->category == 2 && !BetterGear(*entry->item) &&
-        MerchantBuys(*entry->item))
+    if (entry && entry->item && Outgrown(*entry->item) && MerchantBuys(*entry->item))
       return slot;
   }
   return -1;
