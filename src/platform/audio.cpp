@@ -12,12 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files.h"
+
 struct Sound {
   Mix_Chunk* chunk = nullptr;  // effects: decoded, in the mixer's own format
   Mix_Music* music = nullptr;  // music: streamed from its file
   // An effect not played yet: its file as it is stored (Ogg Vorbis), read
   // and checked but decoded only when it is first needed.
-  std::vector<unsigned char> stored;
+  std::string stored;
   Uint8* samples = nullptr;  // what chunk plays, when decoded here
   bool looping = false;
 };
@@ -66,7 +68,7 @@ bool AudioAvailable() { return audioOpen; }
 // until their first use.
 namespace {
 struct StoredBytes {
-  const std::vector<unsigned char>* bytes;
+  const std::string* bytes;
   size_t at = 0;
 };
 
@@ -92,21 +94,10 @@ long TellStored(void* source) { return static_cast<long>(static_cast<StoredBytes
 
 const ov_callbacks storedCallbacks{ReadStored, SeekStored, nullptr, TellStored};
 
-bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  unsigned char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
-  const bool ok = !std::ferror(file);
-  std::fclose(file);
-  return ok;
-}
-
 // Whether the mixer can play the stored file's samples as they come: Ogg
 // Vorbis at the mixer's rate with as many channels. Anything else goes to
 // the mixer's own loader, which converts it at once.
-bool PlayableAsStored(const std::vector<unsigned char>& bytes) {
+bool PlayableAsStored(const std::string& bytes) {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) return false;
@@ -147,7 +138,7 @@ bool DecodeStored(Sound* sound) {
   }
   sound->samples = samples;
   sound->chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(at));
-  std::vector<unsigned char>().swap(sound->stored);
+  std::string().swap(sound->stored);
   return sound->chunk != nullptr;
 }
 }  // namespace
@@ -156,7 +147,7 @@ void PrepareSound(const Sound* constSound) {
   // Decoding fills in the effect's samples; the sound stays the same sound.
   Sound* sound = const_cast<Sound*>(constSound);
   if (!audioOpen || !sound || sound->chunk || sound->music || sound->stored.empty()) return;
-  if (!DecodeStored(sound)) std::vector<unsigned char>().swap(sound->stored);  // checked at load: cannot happen
+  if (!DecodeStored(sound)) std::string().swap(sound->stored);  // checked at load: cannot happen
 }
 
 Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::string& error) {
@@ -165,10 +156,10 @@ Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::stri
   if (!audioOpen) return sound;  // silent: nothing to decode for
   if (streamed) {
     sound->music = Mix_LoadMUS(path.c_str());
-  } else if (ReadWhole(path, sound->stored) && PlayableAsStored(sound->stored)) {
+  } else if (ReadWholeFile(path, sound->stored) && PlayableAsStored(sound->stored)) {
     return sound;
   } else {
-    std::vector<unsigned char>().swap(sound->stored);
+    std::string().swap(sound->stored);
     // The mixer leaves a damaged file open on some of its failures: the
     // game opens and closes the file itself.
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
