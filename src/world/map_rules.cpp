@@ -81,4 +81,4 @@ bool AmbushShutsTheDoors(int map) { return map == lavaKeyMap; }
 bool ChestsStayUnlocked(int map) { return Listed(unlockedChests, map); }
 bool CampfireLeavesItsNeighboursFree(int map) { return map == 49 || map == 50; }
 
-int MerchantHealingPotions(int map) { return map == 120 ? 8 : 3; }
+int MerchantHealingPotions(int map) { return map == 120 ? 5 : 3; }
