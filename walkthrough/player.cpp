@@ -62,11 +62,17 @@ struct Walk {
 
 // Where the window's trade screen and save page keep their controls.
 namespace screen {
-ScreenPoint StockSlot(int slot) { return {108 + 48 * (slot % 5), 108 + 48 * (slot / 5)}; }
+// The stock shows 40 slots a page; the arrow below it turns the page.
+constexpr int stockSlotsPerPage = 40, stockSlots = 80;
+int StockPage(int slot) { return slot < stockSlotsPerPage ? 1 : 2; }
+ScreenPoint StockSlot(int slot) {
+  const int cell = slot % stockSlotsPerPage;
+  return {108 + 48 * (cell % 5), 108 + 48 * (cell / 5)};
+}
+ScreenPoint StockPageArrow(int page) { return page == 1 ? ScreenPoint{394, 451} : ScreenPoint{357, 451}; }
 ScreenPoint HeroSlot(int slot) { return {548 + 48 * (slot % 5), 108 + 48 * (slot / 5)}; }
 constexpr ScreenPoint buyButton{200, 505}, sellButton{400, 505}, quitButton{700, 505}, confirmButton{345, 405};
 constexpr ScreenPoint firstSaveSlot{424, 205}, yesButton{345, 398};
-constexpr int stockSlotsOnFirstPage = 40;
 }  // namespace screen
 
 [[noreturn]] void Finish(int status, const std::string& message) {
@@ -509,13 +515,13 @@ void Press(ScreenPoint at, int waitFrames = 4) {
   HandWait(waitFrames);
 }
 
-// A stack of the item on the merchant's first page that the gold pays for
-// at least once, or -1; of healing potions, the largest he can pay.
+// A stack of the item in the merchant's stock (either page) that the gold
+// pays for at least once, or -1; of healing potions, the largest he can pay.
 int StockSlotOf(int itemId) {
   const Tunit* merchant = panels.merchant.get();
   if (!merchant) return -1;
   int best = -1, bestPower = 0;
-  for (int slot = 0; slot < screen::stockSlotsOnFirstPage; slot++) {
+  for (int slot = 0; slot < screen::stockSlots; slot++) {
     const auto& entry = merchant->inventory[static_cast<size_t>(slot)];
     if (!entry || !entry->item || BuyPrice(*entry->item, progress.player->level) > progress.player->gold) continue;
     const tItem& item = *entry->item;
@@ -546,13 +552,13 @@ void SettleTrade(int count) {
   }
 }
 
-// The piece of gear on the merchant's first page that raises his attack and
+// The piece of gear in the merchant's stock that raises his attack and
 // defence the most for the gold he has, or -1.
 int BestGearSlot() {
   const Tunit* merchant = panels.merchant.get();
   if (!merchant || FreeSlots() <= 2) return -1;
   int best = -1, bestGain = 0;
-  for (int slot = 0; slot < screen::stockSlotsOnFirstPage; slot++) {
+  for (int slot = 0; slot < screen::stockSlots; slot++) {
     const auto& entry = merchant->inventory[static_cast<size_t>(slot)];
     if (!entry || !entry->item || !BetterGear(*entry->item) || BagHoldsAsGood(*entry->item)) continue;
     if (BuyPrice(*entry->item, progress.player->level) > progress.player->gold) continue;
@@ -566,9 +572,6 @@ int BestGearSlot() {
   return best;
 }
 
-// Buys from the merchant in view what `pick` chooses on his first page, at
-// most `perTrade` at a time, until `count` are bought, `pick` chooses
-// nothing, or the gold runs out.
 // True once the step is over with the merchant (his screen closed again);
 // until then the hero walks up to him, fighting what stands in the way.
 bool DoneWithMerchant() {
@@ -579,6 +582,9 @@ bool DoneWithMerchant() {
   Fail("no merchant in view");
 }
 
+// Buys from the merchant in view what `pick` chooses, at most `perTrade` at
+// a time, until `count` are bought, `pick` chooses nothing, or the gold runs
+// out.
 template <typename Pick>
 bool Trade(int count, int perTrade, Pick pick) {
   if (!panels.merchantOpen) return DoneWithMerchant();
@@ -590,6 +596,11 @@ bool Trade(int count, int perTrade, Pick pick) {
   if (walk.traded || slot < 0 || walk.bought >= count) {
     walk.traded = true;
     Press(screen::quitButton);
+    return false;
+  }
+  // The stack may lie on the other page of the stock.
+  if (screen::StockPage(slot) != panels.trade.page) {
+    Press(screen::StockPageArrow(panels.trade.page), 6);
     return false;
   }
   // A second click on the chosen stack would let it go again.
