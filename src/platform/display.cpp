@@ -287,6 +287,9 @@ bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) {
   height = c.screenHeight;
   rgba.assign(static_cast<size_t>(width) * height * 4, 0);
   SDL_SetRenderTarget(c.renderer, c.straight ? nullptr : c.target);
+  // A picture drawn outside the frame loop (a tool's chart) is read before
+  // any present: what it drew is still waiting in the queue.
+  if (DrawingQueued()) DrawQueuedFrame();
   return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(),
                               width * 4) == 0;
 }

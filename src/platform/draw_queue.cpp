@@ -200,6 +200,8 @@ void QueueTint(SDL_Texture* source, SDL_Texture* tinted, Uint8 r, Uint8 g, Uint8
 
 void DrawingChanged() { changed = true; }
 
+bool DrawingQueued() { return !queued.commands.empty(); }
+
 bool DrawQueuedFrame() {
   const bool repeat = !changed && queued == lastDrawn;
   if (!repeat)

@@ -24,3 +24,6 @@ void DrawingChanged();
 // they repeat the last frame drawn; false when the drawing was skipped.
 // The list is emptied either way.
 bool DrawQueuedFrame();
+
+// True while drawing commands wait for the next present.
+bool DrawingQueued();

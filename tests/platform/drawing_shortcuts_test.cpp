@@ -141,4 +141,16 @@ TEST_F(DrawingShortcuts, ARepeatedFrameKeepsItsPictureAndCounts) {
   EXPECT_TRUE(frame(200) == first);
 }
 
+// A picture made outside the frame loop (the walkthrough's chart) is read
+// before it is ever presented: the reading shows it, not the last frame.
+TEST_F(DrawingShortcuts, TheScreenReadBeforeAPresentShowsWhatWasDrawn) {
+  Clear();
+  Flip();
+  Clear();
+  SetColor(0, 220, 0);
+  DrawRect(10, 10, 50, 50);
+  const auto screen = Screen();
+  EXPECT_EQ(screen[(20 * static_cast<size_t>(fullScreenWidth) + 20) * 4 + 1], 220);
+}
+
 }  // namespace
