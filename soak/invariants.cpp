@@ -39,8 +39,12 @@ std::string Where(const Tunit& unit) {
 }
 
 std::string HeroRules(const Tunit& hero) {
-  if (hero.energy < 0 || hero.energy > hero.maxEnergy)
-    return "the hero's energy " + std::to_string(hero.energy) + " is outside 0.." + std::to_string(hero.maxEnergy);
+  // A living hero has at least 1 energy; the blow that kills may take him
+  // below 0, and a dead hero's energy is never shown.
+  const bool dead = hero.state == unitDead;
+  if (!dead && (hero.energy < 1 || hero.energy > hero.maxEnergy))
+    return "the living hero's energy " + std::to_string(hero.energy) + " is outside 1.." + std::to_string(hero.maxEnergy);
+  if (dead && hero.energy > 0) return "the dead hero has " + std::to_string(hero.energy) + " energy";
   if (hero.gold < 0) return "the hero's gold is " + std::to_string(hero.gold);
   for (int i = 0; i < inventorySize; i++) {
     const auto& entry = hero.inventory[i];

@@ -23,6 +23,8 @@ struct Monkey {
   int button = mouseLeft;
   Point dragTo;
   bool dragging = false;
+  int restFrames = 0;        // frames the hand stays off the buttons and keys
+  int playUntilRest = 300;   // free steps in play before the next rest
 };
 Monkey monkey;
 
@@ -103,11 +105,40 @@ void GoOnHolding() {
 
 void StartMonkey(uint32_t seed) { monkey.random.seed(seed); }
 
+// Lit rooms of the upper floors whose monsters soon kill a hero who does not
+// fight back.
+constexpr int deadlyRooms[] = {41, 74, 91, 94, 96, 100};
+
+// Now and then the hand lets the monsters have their way for a while in
+// play, half the time after a passage up to a deadly room (as the doors
+// would take him), so that the soak also sees the hero die, the game over
+// screen and what a player does after it.
+bool Resting() {
+  if (monkey.restFrames > 0) {
+    monkey.restFrames--;
+    if (Roll(0, 29) == 0) InjectMouseMove(Anywhere().x, Anywhere().y);
+    return true;
+  }
+  const bool inPlay = flow.screen == Screen::Play && !panels.overlayOpen && !flow.mapChangePending &&
+                      progress.player && progress.player->state != unitDead;
+  if (!inPlay || --monkey.playUntilRest > 0) return false;
+  monkey.playUntilRest = Roll(200, 800);
+  monkey.restFrames = Roll(1200, 3600);
+  if (Roll(0, 1) == 0) {
+    flow.previousMap = flow.currentMap;
+    flow.currentMap = deadlyRooms[Roll(0, static_cast<int>(std::size(deadlyRooms)) - 1)];
+    flow.currentSub = 0;
+    flow.mapChangePending = 1;
+  }
+  return true;
+}
+
 void MonkeyStep() {
   if (monkey.holdFrames > 0) {
     GoOnHolding();
     return;
   }
+  if (Resting()) return;
   const int pick = Roll(0, 99);
   if (pick < 40) StartClick(false);
   else if (pick < 48) StartClick(true);
