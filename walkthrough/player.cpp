@@ -53,6 +53,7 @@ struct Walk {
   int leversPulled = 0;
   int idleFrames = 0;  // frames this step found nothing to do
   int heldBefore = -1;  // of the item a take step looks for, when it began
+  std::map<int, int> heldOnEntry;  // item id: how many he held coming into this room
   // The merchant's screen and the save page: what this step did there.
   bool traded = false;  // done with the merchant: his screen is closing
   int bought = 0;       // pieces bought this step
@@ -393,11 +394,12 @@ int Held(int itemId) {
   return count;
 }
 
-// Done when one more of the item is held than when the step began: a
-// second diamond is taken even with the first in the bag.
+// Done when one more of the item is held than when the hero came into the
+// room: a second diamond is taken even with the first in the bag, and one
+// picked up while the room was cleared counts.
 bool Take(int itemId) {
   if (itemId == vashekRingId && Held(itemId)) return true;  // one ring in the whole wing
-  if (walk.heldBefore < 0) walk.heldBefore = Held(itemId);
+  if (walk.heldBefore < 0) walk.heldBefore = std::min(Held(itemId), walk.heldOnEntry[itemId]);
   if (Held(itemId) > walk.heldBefore) return true;
   for (const auto& item : ItemsInView())
     if (item->item && item->item->id == itemId &&
@@ -719,6 +721,9 @@ void EnterRoomIfNew() {
   walk.roomSub = flow.currentSub;
   walk.monstersSeen = static_cast<int>(MonstersInView().size());
   walk.gearTries.clear();
+  walk.heldOnEntry.clear();
+  for (const auto& entry : progress.player->inventory)
+    if (entry && entry->item) walk.heldOnEntry[entry->item->id] += entry->quantity;
   ReportRoom(walk.frames, walk.kills);
   if (walk.options.stopAtMap == flow.currentMap) Finish(0, "reached map " + std::to_string(flow.currentMap));
 }
