@@ -43,6 +43,7 @@ struct Decoded {
   bool opaque = false;
   std::vector<bool> emptySquares;
   int squareColumns = 0;
+  std::vector<FrameBox> visibleBoxes;
   std::string error;
 };
 
@@ -78,6 +79,25 @@ void FindEmptySquares(const SDL_Surface* surface, Decoded& out) {
   if (count * 4 < columns * rows) return;
   out.emptySquares = std::move(empty);
   out.squareColumns = columns;
+}
+
+FrameBox VisibleBox(const SDL_Surface* surface, int left, int top, int width, int height) {
+  int x0 = width, y0 = height, x1 = -1, y1 = -1;
+  for (int y = 0; y < height; y++) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + (top + y) * surface->pitch) + left;
+    for (int x = 0; x < width; x++)
+      if (row[x] >> 24) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  if (x1 < 0) return FrameBox{};
+  return FrameBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+void FindVisibleBoxes(const SDL_Surface* surface, const ImageRequest& request, Decoded& out) {
+  const int columns = surface->w / request.frameWidth;
+  for (int frame = 0; frame < request.frames; frame++)
+    out.visibleBoxes.push_back(VisibleBox(surface, (frame % columns) * request.frameWidth,
+                                          (frame / columns) * request.frameHeight, request.frameWidth,
+                                          request.frameHeight));
 }
 
 // The picture in the renderers' own format. The pixels are converted
@@ -133,6 +153,8 @@ Decoded Decode(const ImageRequest& request) {
   out.opaque = Opaque(surface);
   const bool whole = request.frameWidth <= 0 || request.frameHeight <= 0;
   if (whole && !out.opaque) FindEmptySquares(surface, out);
+  // Smoothed pictures blend neighbouring pixels when scaled: no box for them.
+  if (!whole && !out.opaque && !(request.flags & imageFiltered)) FindVisibleBoxes(surface, request, out);
   out.surface = surface;
   return out;
 }
@@ -157,6 +179,7 @@ Image* Upload(const ImageRequest& request, Decoded& decoded, std::string& error)
   image->opaque = decoded.opaque;
   image->emptySquares = std::move(decoded.emptySquares);
   image->squareColumns = decoded.squareColumns;
+  image->visibleBoxes = std::move(decoded.visibleBoxes);
   SDL_FreeSurface(surface);
   decoded.surface = nullptr;
   if (!texture) {
