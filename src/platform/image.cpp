@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/draw_queue.h"
+#include "platform/files.h"
+#include "platform/png_reader.h"
 #include "platform/sdl_context.h"
 
 // Masked pixels become transparent. Their colour is borrowed from an opaque
@@ -110,35 +112,38 @@ SDL_Surface* InDrawingFormat(SDL_Surface* loaded) {
     SDL_FreeSurface(loaded);
     return surface;
   }
-  const int pitch = loaded->w * 4;
-  void* pixels = SDL_malloc(static_cast<size_t>(pitch) * loaded->h);
-  SDL_Surface* surface =
-      pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, loaded->w, loaded->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  SDL_Surface* surface = UnclearedArgbSurface(loaded->w, loaded->h);
   if (surface && SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
-                                   SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+                                   SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
     SDL_FreeSurface(surface);
     surface = nullptr;
   }
-  if (surface)
-    surface->flags &= ~SDL_PREALLOC;  // the surface owns its pixels: freeing it frees them
-  else
-    SDL_free(pixels);
   SDL_FreeSurface(loaded);
+  return surface;
+}
+
+// The game's own PNG files are read by the quick reader; anything else, and
+// anything it refuses, by the general one, which names what is wrong.
+SDL_Surface* ReadPicture(const std::string& path, std::string& error) {
+  std::string bytes;
+  const bool read = ReadWholeFile(path, bytes);
+  if (read)
+    if (SDL_Surface* surface = ReadPlainPng(bytes)) return surface;
+  SDL_Surface* loaded = read ? IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)
+                             : IMG_Load(path.c_str());  // it tells why the file cannot be opened
+  if (!loaded) {
+    error = "cannot read " + path + ": " + IMG_GetError();
+    return nullptr;
+  }
+  SDL_Surface* surface = InDrawingFormat(loaded);
+  if (!surface) error = "cannot convert " + path + ": " + SDL_GetError();
   return surface;
 }
 
 Decoded Decode(const ImageRequest& request) {
   Decoded out;
-  SDL_Surface* loaded = IMG_Load(request.path.c_str());
-  if (!loaded) {
-    out.error = "cannot read " + request.path + ": " + IMG_GetError();
-    return out;
-  }
-  SDL_Surface* surface = InDrawingFormat(loaded);
-  if (!surface) {
-    out.error = "cannot convert " + request.path + ": " + SDL_GetError();
-    return out;
-  }
+  SDL_Surface* surface = ReadPicture(request.path, out.error);
+  if (!surface) return out;
   if (request.frameWidth > 0 && request.frameHeight > 0) {
     const int columns = surface->w / request.frameWidth, rows = surface->h / request.frameHeight;
     if (columns < 1 || rows < 1 || columns * rows < request.frames) {
