@@ -212,22 +212,24 @@ Image* LoadImage(const std::string& path, int frameWidth, int frameHeight, int f
   return Upload(request, decoded, error);
 }
 
-std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::vector<std::string>& errors) {
-  std::vector<Image*> images(requests.size(), nullptr);
-  errors.assign(requests.size(), "");
-  if (requests.empty() || !DisplayReady(requests[0].path, errors[0])) return images;
-  // Helpers read and prepare the files while this thread makes each
-  // drawable picture as soon as it is ready, in order, and frees the file's
-  // pixels at once. The helpers keep only a few pictures ahead: no more
-  // than those are ever held twice.
-  constexpr size_t ahead = 4;
-  std::vector<Decoded> decoded(requests.size());
-  std::vector<char> ready(requests.size(), 0);
+// Helpers read and prepare the files while the drawing thread makes each
+// drawable picture as soon as it is ready, in order, and frees the file's
+// pixels at once. The helpers keep only a few pictures ahead: no more than
+// those are ever held twice.
+struct ImageBatch {
+  static constexpr size_t ahead = 4;
+  std::vector<ImageRequest> requests;
+  std::vector<Image*> images;
+  std::vector<std::string> errors;
+  std::vector<Decoded> decoded;
+  std::vector<char> ready;
   size_t uploaded = 0;
   std::mutex mutex;
   std::condition_variable done, taken;
   std::atomic<size_t> next{0};
-  auto work = [&] {
+  std::vector<std::thread> threads;
+
+  void Work() {
     for (size_t i = next++; i < requests.size(); i = next++) {
       {
         std::unique_lock<std::mutex> lock(mutex);
@@ -239,28 +241,53 @@ std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::v
       ready[i] = 1;
       done.notify_one();
     }
-  };
+    SDL_TLSCleanup();  // SDL keeps a helper's error text until the thread cleans up after itself
+  }
+};
+
+ImageBatch* StartImageBatch(const std::vector<ImageRequest>& requests) {
+  auto* batch = new ImageBatch;
+  batch->requests = requests;
+  batch->images.assign(requests.size(), nullptr);
+  batch->errors.assign(requests.size(), "");
+  batch->decoded.resize(requests.size());
+  batch->ready.assign(requests.size(), 0);
+  if (requests.empty() || !DisplayReady(requests[0].path, batch->errors[0])) {
+    batch->uploaded = requests.size();
+    return batch;
+  }
   const unsigned helpers = std::max(1u, std::min(3u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> threads;
-  // SDL keeps a helper's error text until the thread cleans up after itself.
-  auto helper = [&] {
-    work();
-    SDL_TLSCleanup();
-  };
-  for (unsigned t = 0; t < helpers; t++) threads.emplace_back(helper);
-  for (size_t i = 0; i < requests.size(); i++) {
+  for (unsigned t = 0; t < helpers; t++) batch->threads.emplace_back([batch] { batch->Work(); });
+  return batch;
+}
+
+bool TakeImages(ImageBatch* batch, bool wait) {
+  for (size_t i = batch->uploaded; i < batch->requests.size(); i++) {
     Decoded one;
     {
-      std::unique_lock<std::mutex> lock(mutex);
-      done.wait(lock, [&] { return ready[i] != 0; });
-      one = std::move(decoded[i]);
-      uploaded = i + 1;
+      std::unique_lock<std::mutex> lock(batch->mutex);
+      if (!batch->ready[i] && !wait) return false;
+      batch->done.wait(lock, [&] { return batch->ready[i] != 0; });
+      one = std::move(batch->decoded[i]);
+      batch->uploaded = i + 1;
     }
-    taken.notify_all();
-    images[i] = Upload(requests[i], one, errors[i]);
+    batch->taken.notify_all();
+    batch->images[i] = Upload(batch->requests[i], one, batch->errors[i]);
   }
-  for (auto& thread : threads) thread.join();
+  return true;
+}
+
+std::vector<Image*> FinishImageBatch(ImageBatch* batch, std::vector<std::string>& errors) {
+  TakeImages(batch, true);
+  for (auto& thread : batch->threads) thread.join();
+  std::vector<Image*> images = std::move(batch->images);
+  errors = std::move(batch->errors);
+  delete batch;
   return images;
+}
+
+std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::vector<std::string>& errors) {
+  return FinishImageBatch(StartImageBatch(requests), errors);
 }
 
 Image* ScaledCopy(const Image* source, int width, int height) {

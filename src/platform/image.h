@@ -49,6 +49,15 @@ struct ImageRequest {
 // Loads many pictures at once, reading the files on several threads. Each
 // request gets its image, or null with its reason in errors.
 std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::vector<std::string>& errors);
+// The same in the background: helper threads read the files while the
+// drawing thread goes on with its frames and, between them, makes drawable
+// the pictures read so far (or waits for them all), in order. TakeImages
+// is true once every picture is taken; FinishImageBatch takes the rest,
+// hands over the images with their errors and frees the batch.
+struct ImageBatch;
+ImageBatch* StartImageBatch(const std::vector<ImageRequest>& requests);
+bool TakeImages(ImageBatch* batch, bool wait);
+std::vector<Image*> FinishImageBatch(ImageBatch* batch, std::vector<std::string>& errors);
 
 // A new picture of the whole source, scaled to width x height.
 Image* ScaledCopy(const Image* source, int width, int height);
