@@ -39,10 +39,13 @@ struct PictureLoad {
   bool allTaken = false;  // every picture read and made drawable
 } pending;
 
+void FinishPictures();
+
 // Starts loading the pictures of the table that are wanted and not loaded
-// yet, after any load already under way.
+// yet, once any load under way is finished.
 template <typename Wanted>
 void StartPictures(Wanted wanted) {
+  FinishPictures();
   std::vector<ImageRequest> requests;
   for (const ImageSpec& spec : imageTable) {
     if (images[spec.id] || !wanted(spec.id)) continue;
@@ -68,7 +71,6 @@ void FinishPictures() {
 
 template <typename Wanted>
 void LoadPictures(Wanted wanted) {
-  FinishPictures();
   StartPictures(wanted);
   FinishPictures();
 }
@@ -109,7 +111,6 @@ void LoadAssetsFor(int fullScreen) {
 void LoadLogoPicture() { LoadPictures([](int id) { return id == imgZorvat1; }); }
 
 void StartLoadingAssetsFor(int fullScreen) {
-  FinishPictures();
   StartPictures([fullScreen](int id) { return !ModeBackground(id) || OfMode(id, fullScreen); });
   // A program ended during the logo still finishes the loading, so that a
   // damaged picture is named and ends it with a failure as it would have.
