@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -142,7 +143,11 @@ SDL_Surface* ReadPlainPng(const std::string& bytes) {
   if (!ReadChunks(bytes, picture)) return nullptr;
   const size_t stride = static_cast<size_t>(picture.width) * picture.channels + 1;
   const size_t size = stride * picture.height;
-  const std::unique_ptr<uint8_t[]> rows(new uint8_t[size]);  // all written by the inflater or refused
+  // Deflate packs at most 1032 bytes into one: a header asking for more is
+  // damaged, and nothing that large is reserved for it.
+  if (size / 1032 > picture.compressed.size()) return nullptr;
+  const std::unique_ptr<uint8_t[]> rows(new (std::nothrow) uint8_t[size]);  // all written by the inflater or refused
+  if (!rows) return nullptr;
   libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
   if (!inflater) return nullptr;
   const libdeflate_result result = libdeflate_zlib_decompress(inflater, picture.compressed.data(),
