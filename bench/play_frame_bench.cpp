@@ -27,7 +27,12 @@
 #include "world/pathfinder.h"
 
 namespace {
-void BusyRoom() {
+// The display, the pictures and the item table, once for the whole run:
+// the benchmark library calls each measure several times.
+void StartOnce() {
+  static bool started = false;
+  if (started) return;
+  started = true;
   PlatformConfig config;
   config.headless = !std::getenv("BRENMOOR_BENCH_WINDOW");
   config.virtualClock = true;
@@ -45,6 +50,10 @@ void BusyRoom() {
   InitSlotLayout();
   CreatePathFinder();
   ConnectEffects();
+}
+
+void BusyRoom() {
+  StartOnce();
   SeedRnd(1);
   ResetGame();
   flow.currentMap = std::getenv("BRENMOOR_BENCH_MAP") ? std::atoi(std::getenv("BRENMOOR_BENCH_MAP")) : 3;
@@ -75,5 +84,7 @@ void PlayFrameBusyRoom(benchmark::State& state) {
     PlayFrame();
   }
 }
-BENCHMARK(PlayFrameBusyRoom)->Unit(benchmark::kMillisecond);
+// A fixed count of frames: the goblins close in on the hero as the game
+// time runs, so a measure that ran longer would also be a busier one.
+BENCHMARK(PlayFrameBusyRoom)->Iterations(2000)->Unit(benchmark::kMillisecond);
 }  // namespace

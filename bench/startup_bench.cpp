@@ -1,6 +1,8 @@
-// brenmoor-bench-startup: how long the game takes from program start to its
-// first title frame (leaving out the studio logo and title animation, which
-// run for a fixed number of frames), the peak memory after start-up, and
+// brenmoor-bench-startup: how long the game takes from program start to the
+// first frames of its loading screen and of the studio logo, when the
+// pictures loading behind the logo are all ready, and to its first title
+// frame (leaving out the studio logo and title animation, which run for a
+// fixed number of frames), the peak memory after start-up, and
 // how long the sound tables take to load and how much memory they hold, and
 // how long the longest effects take to decode on their first play.
 // Runs headless: the figures are for the software renderer.
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "assets/asset_bank.h"
 #include "assets/sounds.h"
 #include "frame/main_loop.h"
 #include "platform/display.h"
@@ -41,20 +44,33 @@ long CurrentRssKb() {
 }
 
 struct Milestones {
-  double logoStart = -1, logoEnd = -1;
+  double loadingScreen = -1, logoStart = -1, logoEnd = -1, picturesReady = -1;
+  int logoFrames = 0, picturesReadyFrame = -1;
 } marks;
 
 void OnPresent() {
+  if (flow.screen == Screen::Loading && marks.loadingScreen < 0) marks.loadingScreen = MsSince(programStart);
   if (flow.screen == Screen::Logo) {
     if (marks.logoStart < 0) marks.logoStart = MsSince(programStart);
     marks.logoEnd = MsSince(programStart);
+    marks.logoFrames++;
+    if (marks.picturesReady < 0 && !PicturesLoadingBehind())
+      marks.picturesReady = MsSince(programStart), marks.picturesReadyFrame = marks.logoFrames;
   }
   if (flow.screen != Screen::Title) return;
   const double title = MsSince(programStart);
+  // Headless, the logo's frames follow each other without waiting: what
+  // loads behind it is counted in its time, not in the figure below.
   std::printf("start-up to the first title frame, without the logo and title animation: %.1f ms\n",
               marks.logoStart + (title - marks.logoEnd));
-  std::printf("  loading before the logo: %.1f ms; logo and title animation: %.1f ms\n", marks.logoStart,
-              marks.logoEnd - marks.logoStart);
+  std::printf("  first frame of the loading screen: %.1f ms; first frame of the logo: %.1f ms\n", marks.loadingScreen,
+              marks.logoStart);
+  if (marks.picturesReady >= 0)
+    std::printf("  pictures all loaded behind the logo at %.1f ms, at frame %d of the %d of logo and title animation\n", marks.picturesReady,
+                marks.picturesReadyFrame, marks.logoFrames);
+  else
+    std::printf("  pictures loaded after the logo's %d frames\n", marks.logoFrames);
+  std::printf("  logo and title animation: %.1f ms\n", marks.logoEnd - marks.logoStart);
   std::printf("peak memory after start-up: %.1f MB\n", PeakRssKb() / 1024.0);
   EndProgram(0);
 }

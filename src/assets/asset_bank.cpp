@@ -1,5 +1,6 @@
 #include "assets/asset_bank.h"
 
+#include "platform/display.h"
 #include "platform/fatal.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -31,24 +32,47 @@ bool OfMode(int id, int fullScreen) {
   return fullScreen == 1 ? id == imgFundoTela1 || id == imgFundoMenu1 : id == imgFundoTela0 || id == imgFundoMenu0;
 }
 
-// Loads the pictures of the table that are wanted and not loaded yet.
-template <typename Wanted>
-void LoadPictures(Wanted wanted) {
-  std::vector<ImageRequest> requests;
+// Pictures of the table being loaded: their batch and their entries.
+struct PictureLoad {
+  ImageBatch* batch = nullptr;
   std::vector<const ImageSpec*> specs;
+  bool allTaken = false;  // every picture read and made drawable
+} pending;
+
+void FinishPictures();
+
+// Starts loading the pictures of the table that are wanted and not loaded
+// yet, once any load under way is finished.
+template <typename Wanted>
+void StartPictures(Wanted wanted) {
+  FinishPictures();
+  std::vector<ImageRequest> requests;
   for (const ImageSpec& spec : imageTable) {
     if (images[spec.id] || !wanted(spec.id)) continue;
     requests.push_back({ContentPath(spec.file), spec.frameWidth, spec.frameHeight, spec.frames,
                         imageMasked | (spec.filtered ? imageFiltered : 0)});
-    specs.push_back(&spec);
+    pending.specs.push_back(&spec);
   }
+  pending.batch = StartImageBatch(requests);
+}
+
+void FinishPictures() {
+  if (!pending.batch) return;
   std::vector<std::string> errors;
-  std::vector<Image*> loaded = LoadImages(requests, errors);
+  const std::vector<Image*> loaded = FinishImageBatch(pending.batch, errors);
+  const std::vector<const ImageSpec*> specs = std::move(pending.specs);
+  pending = PictureLoad{};
   for (size_t i = 0; i < specs.size(); i++) {  // the first failure in table order is the one reported
     if (!loaded[i]) FatalError(errors[i]);
     images[specs[i]->id] = loaded[i];
     if (specs[i]->centre) MidHandleImage(loaded[i]);
   }
+}
+
+template <typename Wanted>
+void LoadPictures(Wanted wanted) {
+  StartPictures(wanted);
+  FinishPictures();
 }
 
 struct FontSpec {
@@ -80,8 +104,30 @@ void LoadLoadingScreenAssets(int fullScreen) {
 }
 
 void LoadAssetsFor(int fullScreen) {
-  LoadPictures([fullScreen](int id) { return !ModeBackground(id) || OfMode(id, fullScreen); });
+  StartLoadingAssetsFor(fullScreen);
+  FinishLoadingAssets();
+}
+
+void LoadLogoPicture() { LoadPictures([](int id) { return id == imgZorvat1; }); }
+
+void StartLoadingAssetsFor(int fullScreen) {
+  StartPictures([fullScreen](int id) { return !ModeBackground(id) || OfMode(id, fullScreen); });
+  // A program ended during the logo still finishes the loading, so that a
+  // damaged picture is named and ends it with a failure as it would have.
+  ReleaseAtShutdown(FinishPictures);
+}
+
+void ContinueLoadingAssets() {
+  if (pending.batch && !pending.allTaken) pending.allTaken = TakeImages(pending.batch, false);
+}
+
+bool PicturesLoadingBehind() { return pending.batch && !pending.allTaken; }
+
+void FinishLoadingAssets() {
+  FinishPictures();
   LoadFonts();
+  imgButton = images[imgButtonLongBlue];
+  imgButtonPressed = images[imgButtonLongBluePressed];
 }
 
 void LoadModeBackgrounds(int fullScreen) {

@@ -31,7 +31,16 @@ void LoadAssets();
 void LoadFonts();
 // What the loading screen of a display mode draws: its picture and font30.
 void LoadLoadingScreenAssets(int fullScreen);
-// Everything but the two backgrounds of the other display mode.
+// Everything but the two backgrounds of the other display mode; the long
+// button gets its pictures.
 void LoadAssetsFor(int fullScreen);
+// The same behind the studio logo, whose picture is loaded first: the
+// loading starts, goes on between the logo's frames and is finished (with
+// the fonts) before the title needs it.
+void LoadLogoPicture();
+void StartLoadingAssetsFor(int fullScreen);
+void ContinueLoadingAssets();
+void FinishLoadingAssets();
+bool PicturesLoadingBehind();  // started and not all taken yet
 // The two backgrounds of a display mode, on the first switch to it.
 void LoadModeBackgrounds(int fullScreen);

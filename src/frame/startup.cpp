@@ -66,9 +66,9 @@ void StartUp(const LaunchOptions& launch) {
   HideMouse();
   Cls();
   DrawLoadingScreen();
-  LoadAssetsFor(display.fullScreen);
-  imgButton = images[imgButtonLongBlue];
-  imgButtonPressed = images[imgButtonLongBluePressed];
+  // The studio logo follows as soon as its picture and its sounds are
+  // ready; the other pictures load while it plays.
+  LoadLogoPicture();
   CreatePathFinder();
   LoadItemTable();
   LoadSounds();
@@ -78,6 +78,7 @@ void StartUp(const LaunchOptions& launch) {
   SetChannelVolume(sounds.soundChannel, options.soundVolume);
   SetChannelVolume(sounds.soundChannel2, options.soundVolume);
   SetChannelVolume(sounds.musicChannel, options.musicVolume);
+  StartLoadingAssetsFor(display.fullScreen);
   BuildMenus();
   MoveMouse(10, 10);
 }

@@ -51,6 +51,7 @@ void PlayStudioLogo() {
     if (frame > 250) alpha -= 0.01f;
     ResetDrawState();
     Flip();
+    ContinueLoadingAssets();
   }
   FlushKeys();
   FlushMouse();
@@ -130,5 +131,6 @@ void BuildMenus() {
   BuildMenuTables();
   flow.screen = Screen::Logo;
   PlayStudioLogo();
+  FinishLoadingAssets();  // on a slow disk the logo's black last frame stays until the title is ready
   PlayTitleAnimation();
 }

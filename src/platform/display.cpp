@@ -66,8 +66,13 @@ void ReleaseAtShutdown(void (*release)()) {
 void PlatformShutdown() {
   PlatformContext& c = Ctx();
   if (!c.initialised) return;
-  for (auto release = Releases().rbegin(); release != Releases().rend(); ++release) (*release)();
-  Releases().clear();
+  // Last registered, first released, each once: a release may itself end
+  // the program (a damaged file found while loading is finished).
+  while (!Releases().empty()) {
+    void (*release)() = Releases().back();
+    Releases().pop_back();
+    release();
+  }
   CloseAudioDevice();
   CloseDisplay();
   PurgeTextCache(true);

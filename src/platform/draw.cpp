@@ -134,6 +134,25 @@ static void DrawBySquares(const Image* image, SDL_Texture* texture, const SDL_FR
     }
 }
 
+// Narrows a frame drawn at a whole-number scale to the part of it that
+// shows: the see-through rest would be scaled and blended for no pixel.
+// Each pixel of the part lands where it lands drawn whole as long as the
+// frame starts on the screen (positions are cut to whole pixels toward
+// zero) and, magnified, lies wholly on it (else the renderer scales it
+// through a picture of its own first). False when nothing of it shows.
+static bool ShrinkToVisible(const Image* image, int frame, SDL_Rect& source, SDL_FRect& dest, float sx, float sy) {
+  if (image->visibleBoxes.empty()) return true;
+  const FrameBox& box = image->visibleBoxes[static_cast<size_t>(frame)];
+  if (box.w == 0) return false;
+  if (sx != std::floor(sx) || sy != std::floor(sy) || dest.x < 0 || dest.y < 0) return true;
+  const PlatformContext& c = Ctx();
+  const bool magnified = sx != 1.0f || sy != 1.0f;
+  if (magnified && (dest.x + dest.w > c.screenWidth || dest.y + dest.h > c.screenHeight)) return true;
+  source = {source.x + box.x, source.y + box.y, box.w, box.h};
+  dest = {dest.x + box.x * sx, dest.y + box.y * sy, box.w * sx, box.h * sy};
+  return true;
+}
+
 void DrawImage(const Image* image, float x, float y, int frame) {
   PlatformContext& c = Ctx();
   if (!image || !image->texture || !c.renderer || image->frames <= 0) return;
@@ -148,6 +167,7 @@ void DrawImage(const Image* image, float x, float y, int frame) {
     return;
   }
   const int flip = (c.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0 && !ShrinkToVisible(image, frame, source, dest, sx, sy)) return;
   if (flip == 0 && (sx != 1.0f || sy != 1.0f) && !ClipToScreen(source, dest)) return;
   SDL_Texture* texture = TintedTexture(image);
   ApplyBlend(texture ? texture : image->texture, image->opaque, texture != nullptr);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/draw_queue.h"
+#include "platform/files.h"
+#include "platform/png_reader.h"
 #include "platform/sdl_context.h"
 
 // Masked pixels become transparent. Their colour is borrowed from an opaque
@@ -43,6 +45,7 @@ struct Decoded {
   bool opaque = false;
   std::vector<bool> emptySquares;
   int squareColumns = 0;
+  std::vector<FrameBox> visibleBoxes;
   std::string error;
 };
 
@@ -80,6 +83,25 @@ void FindEmptySquares(const SDL_Surface* surface, Decoded& out) {
   out.squareColumns = columns;
 }
 
+FrameBox VisibleBox(const SDL_Surface* surface, int left, int top, int width, int height) {
+  int x0 = width, y0 = height, x1 = -1, y1 = -1;
+  for (int y = 0; y < height; y++) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + (top + y) * surface->pitch) + left;
+    for (int x = 0; x < width; x++)
+      if (row[x] >> 24) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  if (x1 < 0) return FrameBox{};
+  return FrameBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+void FindVisibleBoxes(const SDL_Surface* surface, const ImageRequest& request, Decoded& out) {
+  const int columns = surface->w / request.frameWidth;
+  for (int frame = 0; frame < request.frames; frame++)
+    out.visibleBoxes.push_back(VisibleBox(surface, (frame % columns) * request.frameWidth,
+                                          (frame / columns) * request.frameHeight, request.frameWidth,
+                                          request.frameHeight));
+}
+
 // The picture in the renderers' own format. The pixels are converted
 // straight into fresh memory: a new surface would first be zero-filled,
 // only to be written over.
@@ -90,35 +112,38 @@ SDL_Surface* InDrawingFormat(SDL_Surface* loaded) {
     SDL_FreeSurface(loaded);
     return surface;
   }
-  const int pitch = loaded->w * 4;
-  void* pixels = SDL_malloc(static_cast<size_t>(pitch) * loaded->h);
-  SDL_Surface* surface =
-      pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, loaded->w, loaded->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  SDL_Surface* surface = UnclearedArgbSurface(loaded->w, loaded->h);
   if (surface && SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
-                                   SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+                                   SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
     SDL_FreeSurface(surface);
     surface = nullptr;
   }
-  if (surface)
-    surface->flags &= ~SDL_PREALLOC;  // the surface owns its pixels: freeing it frees them
-  else
-    SDL_free(pixels);
   SDL_FreeSurface(loaded);
+  return surface;
+}
+
+// The game's own PNG files are read by the quick reader; anything else, and
+// anything it refuses, by the general one, which names what is wrong.
+SDL_Surface* ReadPicture(const std::string& path, std::string& error) {
+  std::string bytes;
+  const bool read = ReadWholeFile(path, bytes);
+  if (read)
+    if (SDL_Surface* surface = ReadPlainPng(bytes)) return surface;
+  SDL_Surface* loaded = read ? IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)
+                             : IMG_Load(path.c_str());  // it tells why the file cannot be opened
+  if (!loaded) {
+    error = "cannot read " + path + ": " + IMG_GetError();
+    return nullptr;
+  }
+  SDL_Surface* surface = InDrawingFormat(loaded);
+  if (!surface) error = "cannot convert " + path + ": " + SDL_GetError();
   return surface;
 }
 
 Decoded Decode(const ImageRequest& request) {
   Decoded out;
-  SDL_Surface* loaded = IMG_Load(request.path.c_str());
-  if (!loaded) {
-    out.error = "cannot read " + request.path + ": " + IMG_GetError();
-    return out;
-  }
-  SDL_Surface* surface = InDrawingFormat(loaded);
-  if (!surface) {
-    out.error = "cannot convert " + request.path + ": " + SDL_GetError();
-    return out;
-  }
+  SDL_Surface* surface = ReadPicture(request.path, out.error);
+  if (!surface) return out;
   if (request.frameWidth > 0 && request.frameHeight > 0) {
     const int columns = surface->w / request.frameWidth, rows = surface->h / request.frameHeight;
     if (columns < 1 || rows < 1 || columns * rows < request.frames) {
@@ -133,6 +158,8 @@ Decoded Decode(const ImageRequest& request) {
   out.opaque = Opaque(surface);
   const bool whole = request.frameWidth <= 0 || request.frameHeight <= 0;
   if (whole && !out.opaque) FindEmptySquares(surface, out);
+  // Smoothed pictures blend neighbouring pixels when scaled: no box for them.
+  if (!whole && !out.opaque && !(request.flags & imageFiltered)) FindVisibleBoxes(surface, request, out);
   out.surface = surface;
   return out;
 }
@@ -157,6 +184,7 @@ Image* Upload(const ImageRequest& request, Decoded& decoded, std::string& error)
   image->opaque = decoded.opaque;
   image->emptySquares = std::move(decoded.emptySquares);
   image->squareColumns = decoded.squareColumns;
+  image->visibleBoxes = std::move(decoded.visibleBoxes);
   SDL_FreeSurface(surface);
   decoded.surface = nullptr;
   if (!texture) {
@@ -184,22 +212,24 @@ Image* LoadImage(const std::string& path, int frameWidth, int frameHeight, int f
   return Upload(request, decoded, error);
 }
 
-std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::vector<std::string>& errors) {
-  std::vector<Image*> images(requests.size(), nullptr);
-  errors.assign(requests.size(), "");
-  if (requests.empty() || !DisplayReady(requests[0].path, errors[0])) return images;
-  // Helpers read and prepare the files while this thread makes each
-  // drawable picture as soon as it is ready, in order, and frees the file's
-  // pixels at once. The helpers keep only a few pictures ahead: no more
-  // than those are ever held twice.
-  constexpr size_t ahead = 4;
-  std::vector<Decoded> decoded(requests.size());
-  std::vector<char> ready(requests.size(), 0);
+// Helpers read and prepare the files while the drawing thread makes each
+// drawable picture as soon as it is ready, in order, and frees the file's
+// pixels at once. The helpers keep only a few pictures ahead: no more than
+// those are ever held twice.
+struct ImageBatch {
+  static constexpr size_t ahead = 4;
+  std::vector<ImageRequest> requests;
+  std::vector<Image*> images;
+  std::vector<std::string> errors;
+  std::vector<Decoded> decoded;
+  std::vector<char> ready;
   size_t uploaded = 0;
   std::mutex mutex;
   std::condition_variable done, taken;
   std::atomic<size_t> next{0};
-  auto work = [&] {
+  std::vector<std::thread> threads;
+
+  void Work() {
     for (size_t i = next++; i < requests.size(); i = next++) {
       {
         std::unique_lock<std::mutex> lock(mutex);
@@ -211,28 +241,53 @@ std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::v
       ready[i] = 1;
       done.notify_one();
     }
-  };
+    SDL_TLSCleanup();  // SDL keeps a helper's error text until the thread cleans up after itself
+  }
+};
+
+ImageBatch* StartImageBatch(const std::vector<ImageRequest>& requests) {
+  auto* batch = new ImageBatch;
+  batch->requests = requests;
+  batch->images.assign(requests.size(), nullptr);
+  batch->errors.assign(requests.size(), "");
+  batch->decoded.resize(requests.size());
+  batch->ready.assign(requests.size(), 0);
+  if (requests.empty() || !DisplayReady(requests[0].path, batch->errors[0])) {
+    batch->uploaded = requests.size();
+    return batch;
+  }
   const unsigned helpers = std::max(1u, std::min(3u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> threads;
-  // SDL keeps a helper's error text until the thread cleans up after itself.
-  auto helper = [&] {
-    work();
-    SDL_TLSCleanup();
-  };
-  for (unsigned t = 0; t < helpers; t++) threads.emplace_back(helper);
-  for (size_t i = 0; i < requests.size(); i++) {
+  for (unsigned t = 0; t < helpers; t++) batch->threads.emplace_back([batch] { batch->Work(); });
+  return batch;
+}
+
+bool TakeImages(ImageBatch* batch, bool wait) {
+  for (size_t i = batch->uploaded; i < batch->requests.size(); i++) {
     Decoded one;
     {
-      std::unique_lock<std::mutex> lock(mutex);
-      done.wait(lock, [&] { return ready[i] != 0; });
-      one = std::move(decoded[i]);
-      uploaded = i + 1;
+      std::unique_lock<std::mutex> lock(batch->mutex);
+      if (!batch->ready[i] && !wait) return false;
+      batch->done.wait(lock, [&] { return batch->ready[i] != 0; });
+      one = std::move(batch->decoded[i]);
+      batch->uploaded = i + 1;
     }
-    taken.notify_all();
-    images[i] = Upload(requests[i], one, errors[i]);
+    batch->taken.notify_all();
+    batch->images[i] = Upload(batch->requests[i], one, batch->errors[i]);
   }
-  for (auto& thread : threads) thread.join();
+  return true;
+}
+
+std::vector<Image*> FinishImageBatch(ImageBatch* batch, std::vector<std::string>& errors) {
+  TakeImages(batch, true);
+  for (auto& thread : batch->threads) thread.join();
+  std::vector<Image*> images = std::move(batch->images);
+  errors = std::move(batch->errors);
+  delete batch;
   return images;
+}
+
+std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::vector<std::string>& errors) {
+  return FinishImageBatch(StartImageBatch(requests), errors);
 }
 
 Image* ScaledCopy(const Image* source, int width, int height) {

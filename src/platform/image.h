@@ -8,6 +8,12 @@
 
 struct SDL_Texture;
 
+// A frame's smallest rectangle holding all its visible pixels, in the
+// frame's own coordinates; empty (w 0) when nothing of it shows.
+struct FrameBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
 struct Image {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;            // the whole picture
@@ -23,6 +29,9 @@ struct Image {
   // around the room) is drawn square by square, skipping the empty squares.
   std::vector<bool> emptySquares;  // row by row, imageSquare pixels a side; none when not worth it
   int squareColumns = 0;
+  // A strip of see-through frames drawn magnified (the blood over the view,
+  // the mark of a blow) is scaled and blended only where it shows.
+  std::vector<FrameBox> visibleBoxes;  // one a frame; none for whole, opaque or smoothed pictures
 };
 
 enum ImageFlags { imageMasked = 1, imageFiltered = 2 };
@@ -40,6 +49,15 @@ struct ImageRequest {
 // Loads many pictures at once, reading the files on several threads. Each
 // request gets its image, or null with its reason in errors.
 std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::vector<std::string>& errors);
+// The same in the background: helper threads read the files while the
+// drawing thread goes on with its frames and, between them, makes drawable
+// the pictures read so far (or waits for them all), in order. TakeImages
+// is true once every picture is taken; FinishImageBatch takes the rest,
+// hands over the images with their errors and frees the batch.
+struct ImageBatch;
+ImageBatch* StartImageBatch(const std::vector<ImageRequest>& requests);
+bool TakeImages(ImageBatch* batch, bool wait);
+std::vector<Image*> FinishImageBatch(ImageBatch* batch, std::vector<std::string>& errors);
 
 // A new picture of the whole source, scaled to width x height.
 Image* ScaledCopy(const Image* source, int width, int height);

@@ -59,6 +59,51 @@ TEST_F(DrawingShortcuts, TheFrameDrawnBySquaresEqualsTheFrameDrawnWhole) {
   FreeImage(frame);
 }
 
+// Frames drawn from their visible part only look as they do drawn whole:
+// magnified like the blood over the view, at their own size, at whole and
+// broken positions, near and across the screen's edges, faded, tinted, lit.
+TEST_F(DrawingShortcuts, FramesDrawnFromTheirVisiblePartEqualFramesDrawnWhole) {
+  std::string error;
+  Image* blood = LoadImage(ContentPath("images\\manchasanguefx.bmp"), 48, 48, 10, imageMasked, error);
+  Image* hit = LoadImage(ContentPath("images\\hit.bmp"), 22, 24, 8, imageMasked, error);
+  ASSERT_TRUE(blood && hit) << error;
+  ASSERT_EQ(blood->visibleBoxes.size(), 10u);
+  ASSERT_LT(blood->visibleBoxes[3].w, 48) << "a blood stain leaves its square's edges see-through";
+  struct Case {
+    Image* image;
+    float scale, x, y, alpha;
+    int tint;
+    Blend blend;
+  } cases[] = {
+      {blood, 5, 400, 300, 0.6f, 255, Blend::Alpha},   {blood, 5, 400.5f, 300.25f, 0.3f, 130, Blend::Alpha},
+      {blood, 5, 121, 121, 0.8f, 255, Blend::Alpha},   {blood, 5, 30, 700, 0.5f, 255, Blend::Alpha},
+      {blood, 5, 1000, 120, 0.5f, 200, Blend::Alpha},  {blood, 5, 119.5f, 400, 0.7f, 255, Blend::Alpha},
+      {hit, 5, 300, 200, 1.0f, 255, Blend::Alpha},     {hit, 5, 60, 60, 1.0f, 255, Blend::Alpha},
+      {hit, 5, 510.75f, 333.5f, 0.4f, 255, Blend::Light}, {hit, 1, 0.5f, 10, 1.0f, 255, Blend::Alpha},
+      {hit, 2, 700, 500, 1.0f, 90, Blend::Light},      {blood, 1, 1010, 760, 1.0f, 255, Blend::Alpha},
+  };
+  auto draw = [](const Case& c, const Image* image) {
+    Clear();
+    SetColor(c.tint, c.tint, c.tint);
+    SetBlend(c.blend);
+    SetAlpha(c.alpha);
+    SetScale(c.scale, c.scale);
+    for (int frame = 0; frame < image->frames; frame++) DrawImage(image, c.x, c.y, frame);
+    Flip();
+    return Screen();
+  };
+  for (Image* image : {blood, hit}) MidHandleImage(image);
+  for (const Case& c : cases) {
+    Image whole = *c.image;
+    whole.visibleBoxes.clear();
+    const auto shrunk = draw(c, c.image);
+    EXPECT_TRUE(shrunk == draw(c, &whole)) << c.image->frameWidth << " wide, scale " << c.scale << " at " << c.x
+                                           << ", " << c.y;
+  }
+  FreeImage(blood);
+  FreeImage(hit);
+}
+
 // White ovals on the cleared screen: inside white, outside untouched.
 TEST_F(DrawingShortcuts, OvalsCoverTheirEllipseAndNothingElse) {
   struct Oval {
