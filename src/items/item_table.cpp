@@ -1,5 +1,6 @@
 #include "items/item_table.h"
 
+#include <climits>
 #include <memory>
 
 #include "items/item_ids.h"
@@ -22,7 +23,10 @@ tItem ParseItemLine(const std::string& line, int number) {
   item.category = number_at(4);
   item.iconFrame = number_at(5);
   item.pointerFrame = number_at(6);
-  item.price = static_cast<int>(number_at(7) * 1.5);  // truncated toward zero
+  // Truncated toward zero; a price past what an int holds is kept at the
+  // largest, and the table check refuses it.
+  const double price = number_at(7) * 1.5;
+  item.price = price >= INT_MAX ? INT_MAX : price <= INT_MIN ? INT_MIN : static_cast<int>(price);
   item.nameEng = Latin1ToUtf8(field(8));
   item.power = number_at(9);
   item.defenceBonus = number_at(10) - (item.id == 1203 ? 1 : 0);

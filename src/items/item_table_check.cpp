@@ -11,6 +11,8 @@ namespace {
 
 constexpr int itemSheetFrames = 204, keySheetFrames = 11, pointerFrames = 40;
 constexpr int pointerPressed = 39;
+// Far above anything the castle pays out; the merchants' sums stay whole.
+constexpr int mostItemPrice = 1000000;
 
 // The id plan of worn equipment: each slot's ids, so that the swing sounds
 // (blades 100-121, axes 102 and 122-129, clubs 300-304, hammers 305-307;
@@ -69,6 +71,9 @@ std::vector<std::string> ItemProblems(const tItem& item) {
   if (item.pointerFrame < 0 || item.pointerFrame >= pointerFrames)
     out.push_back(Id(item) + " has pointer frame " + std::to_string(item.pointerFrame) + ", outside 0-39");
   if (item.price < 0) out.push_back(Id(item) + " has a negative price");
+  if (item.price > mostItemPrice)
+    out.push_back(Id(item) + " costs " + std::to_string(item.price) + ", more than the " +
+                  std::to_string(mostItemPrice) + " gold any item may cost");
   if (NeverDrops(item.id) && item.rarity < 101)
     out.push_back(Id(item) + " is placed by the story and needs rarity 101 or more, not " + std::to_string(item.rarity));
   if (IsHealingPotion(item.id) && item.power < 1) out.push_back(Id(item) + " is a healing potion without power");

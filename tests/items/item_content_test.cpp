@@ -142,6 +142,7 @@ TEST_F(ItemContentTest, TheCheckNamesEachBrokenRule) {
       {"Vashek's ring for sale", [&](auto& t) { std::swap(t[16], t.back()); }, "stocked by merchants"},
       {"a name missing", [&](auto& t) { byId(t, 57).namePor.clear(); }, "both names"},
       {"an id twice", [&](auto& t) { byId(t, 101).id = 103; }, "used twice"},
+      {"a price no purse holds", [&](auto& t) { byId(t, 101).price = 2000000000; }, "any item may cost"},
   };
   for (const auto& c : cases) {
     std::vector<tItem> items = Items();
