@@ -46,6 +46,8 @@ const Broken kBroken[] = {
      "map_1.txt:5:"},
     {"an unknown monster", "map_1.txt",
      Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "g"), "g monster dragon\n"), "map_1.txt:17:"},
+    {"a legend line with no key", "map_1.txt",
+     Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "g"), "g on floor dark\n"), "map_1.txt:17:"},
     {"a character without meaning", "map_1.txt",
      Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "Q"), ""), "map_1.txt:5:"},
     {"no floor line", "map_1.txt", Camp("ground grass\n", kRows, ""), "map_1.txt:1:"},

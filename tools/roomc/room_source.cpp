@@ -91,6 +91,8 @@ LegendLine SplitLegend(const Source& src, const std::vector<std::string>& w, int
       entry.words.push_back(w[i]);
     }
   }
+  // "x dark" or "x on floor" alone: the key is missing.
+  if (entry.words.empty()) src.Error(line, "a legend line is: <character> <key> <values...>");
   return entry;
 }
 
@@ -166,6 +168,7 @@ bool ReadThing(const Source& src, const LegendLine& e, Thing& thing) {
 
 // Gives the tile at (x, y) what its legend line says.
 void ApplyLegend(const Source& src, const LegendLine& e, int x, int y, Room& room) {
+  if (e.words.empty()) return;  // named when the legend was read
   Tile& tile = room.tiles[x][y];
   const std::string ground = tile.look;
   // @key look <look>: only a look (tent, stairs-up, doorway, ...).

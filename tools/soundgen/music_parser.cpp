@@ -81,6 +81,19 @@ double Number(const std::string& word, int line, const char* what) {
     return value;
 }
 
+// Beats per minute and per bar a track may have.
+constexpr double kSlowestTempo = 20, kFastestTempo = 400, kLongestBar = 32;
+
+double InRange(const std::string& word, int line, const char* what, double low, double high) {
+    const double value = Number(word, line, what);
+    if (value < low || value > high) {
+        std::ostringstream range;
+        range << what << " lies between " << low << " and " << high << ", not " << word;
+        throw ScoreError(line, range.str());
+    }
+    return value;
+}
+
 // "C4" -> 60, "F#3" -> 54, "Bb2" -> 46.
 std::optional<int> PitchKey(std::string_view text) {
     static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A..G
@@ -127,9 +140,13 @@ private:
         if (current_ != nullptr && head != "end" && head != "pattern") {
             Part(words, line);
         } else if (head == "tempo" && words.size() == 2) {
-            score_.tempo = Number(words[1], line, "the tempo");
+            score_.tempo = InRange(words[1], line, "the tempo", kSlowestTempo, kFastestTempo);
         } else if (head == "meter" && words.size() == 2) {
-            score_.meter = static_cast<int>(Number(words[1], line, "the meter"));
+            const double meter = InRange(words[1], line, "the meter", 1, kLongestBar);
+            if (meter != std::floor(meter)) {
+                throw ScoreError(line, "the meter is a whole number of beats, not '" + words[1] + "'");
+            }
+            score_.meter = static_cast<int>(meter);
         } else if (head == "room" && words.size() == 4) {
             score_.room = {Number(words[1], line, "the room size"), Number(words[2], line, "the damping"),
                            Number(words[3], line, "the wet level")};
