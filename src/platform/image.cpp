@@ -11,7 +11,7 @@
 
 #include "platform/draw_queue.h"
 #include "platform/files.h"
-#include "platform/png_reader.h"
+#include "platform/picture_file.h"
 #include "platform/sdl_context.h"
 
 // Masked pixels become transparent. Their colour is borrowed from an opaque
@@ -102,47 +102,10 @@ void FindVisibleBoxes(const SDL_Surface* surface, const ImageRequest& request, D
                                           request.frameHeight));
 }
 
-// The picture in the renderers' own format. The pixels are converted
-// straight into fresh memory: a new surface would first be zero-filled,
-// only to be written over.
-SDL_Surface* InDrawingFormat(SDL_Surface* loaded) {
-  if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded;
-  if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {  // a palette needs the surface converter
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return surface;
-  }
-  SDL_Surface* surface = UnclearedArgbSurface(loaded->w, loaded->h);
-  if (surface && SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
-                                   SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
-    SDL_FreeSurface(surface);
-    surface = nullptr;
-  }
-  SDL_FreeSurface(loaded);
-  return surface;
-}
-
-// The game's own PNG files are read by the quick reader; anything else, and
-// anything it refuses, by the general one, which names what is wrong.
-SDL_Surface* ReadPicture(const std::string& path, std::string& error) {
-  std::string bytes;
-  const bool read = ReadWholeFile(path, bytes);
-  if (read)
-    if (SDL_Surface* surface = ReadPlainPng(bytes)) return surface;
-  SDL_Surface* loaded = read ? IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)
-                             : IMG_Load(path.c_str());  // it tells why the file cannot be opened
-  if (!loaded) {
-    error = "cannot read " + path + ": " + IMG_GetError();
-    return nullptr;
-  }
-  SDL_Surface* surface = InDrawingFormat(loaded);
-  if (!surface) error = "cannot convert " + path + ": " + SDL_GetError();
-  return surface;
-}
 
 Decoded Decode(const ImageRequest& request) {
   Decoded out;
-  SDL_Surface* surface = ReadPicture(request.path, out.error);
+  SDL_Surface* surface = ReadPictureFile(request.path, out.error);
   if (!surface) return out;
   if (request.frameWidth > 0 && request.frameHeight > 0) {
     const int columns = surface->w / request.frameWidth, rows = surface->h / request.frameHeight;

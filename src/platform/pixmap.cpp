@@ -1,14 +1,12 @@
 #include "platform/pixmap.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/picture_file.h"
 
 bool LoadPixelMap(const std::string& path, PixelMap& map, std::string& error) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    error = std::string("cannot read ") + path + ": " + IMG_GetError();
-    return false;
-  }
+  SDL_Surface* loaded = ReadPictureFile(path, error);
+  if (!loaded) return false;
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
   SDL_FreeSurface(loaded);
   if (!surface) {
