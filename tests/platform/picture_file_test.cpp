@@ -49,6 +49,9 @@ TEST_F(PictureFile, RefusesOtherKindsNamingTheFile) {
   } cases[] = {
       {"a vector drawing", Write("drawing.png", "<svg width=\"99999999\" height=\"9\"></svg>")},
       {"a GIF", Write("still.png", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14))},
+      {"a BMP header declaring gigabytes",
+       Write("huge.bmp", std::string("BM6l\0\0\0\0\0\0" "6\0\0\0(\0\0\0\xc0\0\0\0\0\x30\0\xff\x01\0\x18\0", 30) +
+                             std::string(64, '\0'))},
       {"empty", Write("empty.png", "")},
       {"a folder", scratch.path},
       {"missing", (fs::path(scratch.path) / "missing.png").string()},
