@@ -12,7 +12,7 @@
 namespace {
 // Far above the largest picture the game ships (2016 pixels wide).
 constexpr size_t mostPictureBytes = size_t{64} << 20;
-constexpr long long mostPictureSide = 16384, mostPicturePixels = 16LL << 20;
+constexpr long long mostPicturePixels = 16LL << 20;
 
 // The picture in the renderers' own format. The pixels are converted
 // straight into fresh memory: a new surface would first be zero-filled,

@@ -29,7 +29,7 @@ bool ReadHeader(const uint8_t* data, uint32_t length, Picture& picture) {
   if (length != 13) return false;
   const uint32_t width = BigEndian(data), height = BigEndian(data + 4);
   const int depth = data[8], colour = data[9];
-  if (width == 0 || height == 0 || width > 16384 || height > 16384 || depth != 8) return false;
+  if (width == 0 || height == 0 || width > mostPictureSide || height > mostPictureSide || depth != 8) return false;
   if ((colour != colourRgb && colour != colourRgba) || data[10] != 0 || data[11] != 0 || data[12] != 0) return false;
   picture.width = static_cast<int>(width);
   picture.height = static_cast<int>(height);

@@ -8,6 +8,10 @@
 
 struct SDL_Surface;
 
+// The widest or tallest picture any reader accepts, far above the largest
+// the game ships (2016 pixels wide): a damaged header asks for no more.
+constexpr long long mostPictureSide = 16384;
+
 // A new ARGB8888 surface, or null for any other kind of file (another
 // format, another PNG colour type, a colour key) and for a damaged one: the
 // general reader then reads it and names what is wrong.
