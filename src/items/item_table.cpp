@@ -15,11 +15,17 @@
 tItem ParseItemLine(const std::string& line, int number) {
   auto field = [&](int n) { return SplitField(line, "|", n); };
   auto number_at = [&](int n) { return ToInt(field(n)); };
+  // A damaged line's adjusted fields stay at the ends of an int's range,
+  // where the table check refuses them.
+  auto adjusted = [&](int n, int by) {
+    const long long value = static_cast<long long>(number_at(n)) + by;
+    return static_cast<int>(value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : value);
+  };
   tItem item;
   item.number = number;
   item.equipSlot = number_at(1);
   item.id = number_at(2);
-  item.attackBonus = number_at(3) + (item.id == 108 || item.id == 1203 ? 1 : 0);
+  item.attackBonus = adjusted(3, item.id == 108 || item.id == 1203 ? 1 : 0);
   item.category = number_at(4);
   item.iconFrame = number_at(5);
   item.pointerFrame = number_at(6);
@@ -29,9 +35,9 @@ tItem ParseItemLine(const std::string& line, int number) {
   item.price = price >= INT_MAX ? INT_MAX : price <= INT_MIN ? INT_MIN : static_cast<int>(price);
   item.nameEng = Latin1ToUtf8(field(8));
   item.power = number_at(9);
-  item.defenceBonus = number_at(10) - (item.id == 1203 ? 1 : 0);
+  item.defenceBonus = adjusted(10, item.id == 1203 ? -1 : 0);
   item.levelRequired = number_at(11);
-  item.rarity = number_at(12) - (IsHealingPotion(item.id) ? 10 : 0);
+  item.rarity = adjusted(12, IsHealingPotion(item.id) ? -10 : 0);
   item.namePor = Latin1ToUtf8(field(13));
   return item;
 }

@@ -13,6 +13,8 @@ constexpr int itemSheetFrames = 204, keySheetFrames = 11, pointerFrames = 40;
 constexpr int pointerPressed = 39;
 // Far above anything the castle pays out; the merchants' sums stay whole.
 constexpr int mostItemPrice = 1000000;
+// Far above the strongest item; the hero's sums of bonuses stay whole.
+constexpr int mostItemStrength = 10000;
 
 // The id plan of worn equipment: each slot's ids, so that the swing sounds
 // (blades 100-121, axes 102 and 122-129, clubs 300-304, hammers 305-307;
@@ -74,6 +76,14 @@ std::vector<std::string> ItemProblems(const tItem& item) {
   if (item.price > mostItemPrice)
     out.push_back(Id(item) + " costs " + std::to_string(item.price) + ", more than the " +
                   std::to_string(mostItemPrice) + " gold any item may cost");
+  const struct {
+    const char* name;
+    int value;
+  } strengths[] = {{"attack bonus", item.attackBonus}, {"defence bonus", item.defenceBonus}, {"power", item.power}};
+  for (const auto& strength : strengths)
+    if (strength.value < -mostItemStrength || strength.value > mostItemStrength)
+      out.push_back(Id(item) + " has " + strength.name + " " + std::to_string(strength.value) + ", beyond the " +
+                    std::to_string(mostItemStrength) + " either way any item may have");
   if (NeverDrops(item.id) && item.rarity < 101)
     out.push_back(Id(item) + " is placed by the story and needs rarity 101 or more, not " + std::to_string(item.rarity));
   if (IsHealingPotion(item.id) && item.power < 1) out.push_back(Id(item) + " is a healing potion without power");

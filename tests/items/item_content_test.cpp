@@ -143,6 +143,9 @@ TEST_F(ItemContentTest, TheCheckNamesEachBrokenRule) {
       {"a name missing", [&](auto& t) { byId(t, 57).namePor.clear(); }, "both names"},
       {"an id twice", [&](auto& t) { byId(t, 101).id = 103; }, "used twice"},
       {"a price no purse holds", [&](auto& t) { byId(t, 101).price = 2000000000; }, "any item may cost"},
+      {"an attack no sum holds", [&](auto& t) { byId(t, 101).attackBonus = 2147483647; }, "attack bonus 2147483647"},
+      {"a defence no sum holds", [&](auto& t) { byId(t, 400).defenceBonus = -20000; }, "defence bonus -20000"},
+      {"a potion past all energy", [&](auto& t) { byId(t, 47).power = 10001; }, "power 10001"},
   };
   for (const auto& c : cases) {
     std::vector<tItem> items = Items();

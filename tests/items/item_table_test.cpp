@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ TEST(ParseItemLine, ReadsTheFieldsWithTheLoadAdjustments) {
       {"0|47|0|6|0|0|0|p|30|0|0|30|p", {7, 0, 47, 0, 6, 0, 0, 0, "p", 30, 0, 0, 20, "p"}},
       {"0|45|0|6|0|0|0|p|0|0|0|5|p", {7, 0, 45, 0, 6, 0, 0, 0, "p", 0, 0, 0, -5, "p"}},
       {"0|46|0|6|0|0|0|p|0|0|0|30|p", {7, 0, 46, 0, 6, 0, 0, 0, "p", 0, 0, 0, 30, "p"}},
+      // A damaged line's adjusted fields stay at the ends of an int's range.
+      {"21|108|2147483647|2|0|0|0|s|0|-2147483648|0|0|s", {7, 21, 108, INT_MAX, 2, 0, 0, 0, "s", 0, INT_MIN, 0, 0, "s"}},
+      {"28|1203|0|2|0|0|0|r|0|-2147483648|0|0|r", {7, 28, 1203, 1, 2, 0, 0, 0, "r", 0, INT_MIN, 0, 0, "r"}},
+      {"0|47|0|6|0|0|0|p|0|0|0|-2147483648|p", {7, 0, 47, 0, 6, 0, 0, 0, "p", 0, 0, 0, INT_MIN, "p"}},
       // Lenient numbers: blanks, signs, "$" hex, "%" binary; garbage and missing fields give 0.
       {" 21| +101|$1F|%10|x7|7x|  -2|n|||||m|extra", {7, 21, 101, 31, 2, 0, 7, -3, "n", 0, 0, 0, 0, "m"}},
       {"20|400", {7, 20, 400, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, ""}},
