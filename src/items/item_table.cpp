@@ -1,5 +1,6 @@
 #include "items/item_table.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -17,10 +18,8 @@ tItem ParseItemLine(const std::string& line, int number) {
   auto number_at = [&](int n) { return ToInt(field(n)); };
   // A damaged line's adjusted fields stay at the ends of an int's range,
   // where the table check refuses them.
-  auto adjusted = [&](int n, int by) {
-    const long long value = static_cast<long long>(number_at(n)) + by;
-    return static_cast<int>(value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : value);
-  };
+  auto whole = [](long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); };
+  auto adjusted = [&](int n, int by) { return whole(static_cast<long long>(number_at(n)) + by); };
   tItem item;
   item.number = number;
   item.equipSlot = number_at(1);
@@ -29,10 +28,7 @@ tItem ParseItemLine(const std::string& line, int number) {
   item.category = number_at(4);
   item.iconFrame = number_at(5);
   item.pointerFrame = number_at(6);
-  // Truncated toward zero; a price past what an int holds is kept at the
-  // largest, and the table check refuses it.
-  const double price = number_at(7) * 1.5;
-  item.price = price >= INT_MAX ? INT_MAX : price <= INT_MIN ? INT_MIN : static_cast<int>(price);
+  item.price = whole(static_cast<long long>(number_at(7)) * 3 / 2);  // half again, truncated toward zero
   item.nameEng = Latin1ToUtf8(field(8));
   item.power = number_at(9);
   item.defenceBonus = adjusted(10, item.id == 1203 ? -1 : 0);
