@@ -51,6 +51,17 @@ if(NOT EXISTS ${root}/share/doc/brenmoor/copyright)
   fail("/usr/share/doc/brenmoor does not lead to the copyright")
 endif()
 
+# The desktop finds the icon by the name the entry and the metainfo give.
+file(STRINGS ${root}/share/applications/${APP_ID}.desktop icon REGEX "^Icon=")
+if(NOT icon STREQUAL "Icon=${APP_ID}")
+  fail("the desktop entry names the icon '${icon}' instead of Icon=${APP_ID}")
+endif()
+file(READ ${root}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+string(FIND "${metainfo}" "<icon type=\"stock\">${APP_ID}</icon>" at)
+if(at EQUAL -1)
+  fail("the metainfo does not name the stock icon ${APP_ID}")
+endif()
+
 # Debian wants links within /usr relative.
 set(font ${root}/share/games/brenmoor/augusta.ttf)
 file(RELATIVE_PATH relative /usr/share/games/brenmoor ${FONT})
