@@ -131,12 +131,15 @@ add_dependencies(floor-sheets content brenmoor-script)
 
 # --- Desktop icon -----------------------------------------------------------
 # The game's icon in the hicolor sizes, drawn by the picture generator into
-# icons/NxN/apps/ for the desktop's application menu (not read by the game).
+# icons/NxN/apps/ for the desktop's application menu (not read by the game),
+# named after the application id as the desktop entry and metainfo name it.
+# The folder is drawn afresh so no icon of an older name is installed.
 set(ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
 set(ICONS_STAMP ${CMAKE_BINARY_DIR}/icons.stamp)
 add_custom_command(
   OUTPUT ${ICONS_STAMP}
-  COMMAND brenmoor-imagegen --icons ${CMAKE_SOURCE_DIR}/content ${ICONS_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${ICONS_DIR}
+  COMMAND brenmoor-imagegen --icons ${CMAKE_SOURCE_DIR}/content ${ICONS_DIR} ${BRENMOOR_APP_ID}
   COMMAND ${CMAKE_COMMAND} -E touch ${ICONS_STAMP}
   DEPENDS brenmoor-imagegen ${CMAKE_SOURCE_DIR}/content/art/palette.txt
   COMMENT "Drawing the game's desktop icon")

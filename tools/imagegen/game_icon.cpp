@@ -82,13 +82,13 @@ Canvas DrawGameIcon(int size) {
   return canvas;
 }
 
-bool WriteGameIcons(const std::string& outDir, std::string& error) {
+bool WriteGameIcons(const std::string& outDir, const std::string& name, std::string& error) {
   for (int size : iconSizes) {
     const std::string side = std::to_string(size);
     const std::filesystem::path folder = std::filesystem::path(outDir) / (side + "x" + side) / "apps";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (!SaveCanvasSeeThrough(DrawGameIcon(size), (folder / "brenmoor.png").string(), error)) return false;
+    if (!SaveCanvasSeeThrough(DrawGameIcon(size), (folder / (name + ".png")).string(), error)) return false;
   }
   return true;
 }

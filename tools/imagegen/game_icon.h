@@ -12,5 +12,5 @@ constexpr int iconSizes[] = {32, 48, 64, 128, 256};
 // The icon at size x size pixels, drawn afresh at that size (not scaled
 // from another), magenta where the desktop shows through.
 Canvas DrawGameIcon(int size);
-// Writes every size as OUT_DIR/NxN/apps/brenmoor.png.
-bool WriteGameIcons(const std::string& outDir, std::string& error);
+// Writes every size as OUT_DIR/NxN/apps/NAME.png.
+bool WriteGameIcons(const std::string& outDir, const std::string& name, std::string& error);

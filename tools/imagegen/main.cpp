@@ -2,8 +2,9 @@
 // into OUT_DIR (the game folder's images/), from the recipes and the named
 // colours of CONTENT_DIR/art/. Lettering uses the game's font, which lies
 // beside the images folder.
-// brenmoor-imagegen --icons CONTENT_DIR OUT_DIR: draws the game's desktop
-// icon in every size into OUT_DIR/NxN/apps/ (the hicolor theme's layout).
+// brenmoor-imagegen --icons CONTENT_DIR OUT_DIR NAME: draws the game's
+// desktop icon in every size as OUT_DIR/NxN/apps/NAME.png (the hicolor
+// theme's layout; the desktop finds it by the game's application id).
 #include <SDL.h>
 
 #include <cstdio>
@@ -25,9 +26,9 @@ int Failed(const std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool icons = argc == 4 && std::string(argv[1]) == "--icons";
+  const bool icons = argc == 5 && std::string(argv[1]) == "--icons";
   if (argc != 3 && !icons) {
-    std::fprintf(stderr, "usage: brenmoor-imagegen [--icons] CONTENT_DIR OUT_DIR\n");
+    std::fprintf(stderr, "usage: brenmoor-imagegen CONTENT_DIR OUT_DIR | --icons CONTENT_DIR OUT_DIR NAME\n");
     return 2;
   }
   if (icons) argv++;
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out, ec);
   std::string error;
   if (!LoadPalette(argv[1], error)) return Failed(error);
-  if (icons) return WriteGameIcons(out, error) ? 0 : Failed(error);
+  if (icons) return WriteGameIcons(out, argv[3], error) ? 0 : Failed(error);
   SetBookFont((std::filesystem::path(out).parent_path() / "augusta.ttf").string());
   for (const ImageSpec& spec : imageTable) {
     int w, h;
