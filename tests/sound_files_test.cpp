@@ -1,12 +1,15 @@
 // Every sound file the game loads exists in the game folder, decodes as
 // Ogg Vorbis, is audible, does not clip, has a fitting length, and the
 // looping ones (the campfire and every music track) loop without a click.
+// Every music track keeps some brightness above 8 kHz rather than sounding
+// muffled.
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,6 +33,8 @@ constexpr double kSilenceRms = 0.01;      // -40 dBFS over the whole file
 constexpr float kFullScale = 0.999f;
 constexpr int kLongestFullScaleRun = 2;   // a lone touch of full scale is not clipping
 constexpr float kSeamTolerance = 0.05f;   // largest step allowed from last to first sample
+constexpr double kAirHz = 8000.0;
+constexpr double kLeastAirDb = -45.0;     // energy above kAirHz against the whole track's
 
 struct Decoded {
     bool opened = false;
@@ -94,6 +99,32 @@ int LongestFullScaleRun(const std::vector<float>& samples) {
     return longest;
 }
 
+// Share of the energy above `hz`, in dB: the samples pass twice through a
+// second-order high-pass (RBJ cookbook), a fourth-order slope in all.
+double EnergyAboveDb(const std::vector<float>& samples, double hz) {
+    const double w = 2.0 * std::numbers::pi * hz / kSampleRate;
+    const double alpha = std::sin(w) * std::numbers::sqrt2 / 2.0;  // q = 1/sqrt(2)
+    const double a0 = 1.0 + alpha;
+    const double b0 = (1.0 + std::cos(w)) / 2.0 / a0, b1 = -2.0 * b0, a1 = -2.0 * std::cos(w) / a0,
+                 a2 = (1.0 - alpha) / a0;
+    double x1[2] = {0, 0}, x2[2] = {0, 0}, y1[2] = {0, 0}, y2[2] = {0, 0};
+    double all = 0.0, above = 0.0;
+    for (float s : samples) {
+        double x = s;
+        for (int stage = 0; stage < 2; ++stage) {
+            const double y = b0 * x + b1 * x1[stage] + b0 * x2[stage] - a1 * y1[stage] - a2 * y2[stage];
+            x2[stage] = x1[stage];
+            x1[stage] = x;
+            y2[stage] = y1[stage];
+            y1[stage] = y;
+            x = y;
+        }
+        all += static_cast<double>(s) * s;
+        above += x * x;
+    }
+    return 10.0 * std::log10(above / std::max(all, 1e-30) + 1e-30);
+}
+
 std::string CaseName(const testing::TestParamInfo<SoundFile>& info) {
     std::string name(info.param.name);
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
@@ -104,6 +135,13 @@ std::vector<SoundFile> LoopingFiles() {
     std::vector<SoundFile> loops;
     std::copy_if(kSoundFiles.begin(), kSoundFiles.end(), std::back_inserter(loops), brenmoor::sounds::Loops);
     return loops;
+}
+
+std::vector<SoundFile> MusicFiles() {
+    std::vector<SoundFile> music;
+    std::copy_if(kSoundFiles.begin(), kSoundFiles.end(), std::back_inserter(music),
+                 [](const SoundFile& file) { return file.kind == brenmoor::sounds::SoundKind::Music; });
+    return music;
 }
 
 class SoundFileTest : public testing::TestWithParam<SoundFile> {
@@ -156,5 +194,15 @@ TEST_P(LoopingSoundTest, LoopsWithoutAClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLoop, LoopingSoundTest, testing::ValuesIn(LoopingFiles()), CaseName);
+
+class MusicTrackTest : public SoundFileTest {};
+
+TEST_P(MusicTrackTest, IsNotMuffled) {
+    const Decoded& sound = Sound();
+    ASSERT_TRUE(sound.opened);
+    EXPECT_GE(EnergyAboveDb(sound.samples, kAirHz), kLeastAirDb);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTrack, MusicTrackTest, testing::ValuesIn(MusicFiles()), CaseName);
 
 }  // namespace

@@ -26,8 +26,10 @@ constexpr SoundFile Effect(std::string_view name) {
 constexpr SoundFile Loop(std::string_view name) {
     return {name, SoundKind::LoopingEffect, 2.0, 6.0};
 }
+// A track plays for a long stretch of the game: two and a half minutes at
+// least before it comes round again.
 constexpr SoundFile Track(std::string_view name) {
-    return {name, SoundKind::Music, 45.0, 120.0};
+    return {name, SoundKind::Music, 150.0, 240.0};
 }
 // The hero's death lament is allowed to be short.
 constexpr SoundFile Lament(std::string_view name) {
