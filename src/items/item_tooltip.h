@@ -1,5 +1,6 @@
 // The box that names the item in a slot under the pointer, with what it adds
-// to attack and defence and the level it asks for.
+// to attack and defence, the level it asks for and, for the things that are
+// used rather than worn, what they do.
 #pragma once
 
 #include <string>
@@ -9,13 +10,16 @@
 struct tItem;
 
 // Each line ends with a space; a detail line is empty when the item has no
-// such value.
+// such value. `use` says what drinking, reading or carrying the item does.
 struct ItemTooltipText {
-  std::string name, level, attack, defence;
+  std::string name, level, attack, defence, use;
   int DetailLines() const;
 };
 
 ItemTooltipText ItemTooltipLines(const tItem& item);
+// The line that says what the item does, in the current language; empty for
+// an item whose other lines say it all.
+std::string ItemUseLine(const tItem& item);
 
 // How far the box is lifted above the pointer, and the pointer x left of
 // which it opens to the right (otherwise to the left).

@@ -59,7 +59,7 @@ TEST_F(ItemTooltipTest, LinesNameTheBonusesLevelAndElixirDuration) {
   EXPECT_EQ(weapon.level, "Level: 6 ");
   EXPECT_EQ(weapon.defence, "");
   EXPECT_EQ(weapon.DetailLines(), 2);
-  EXPECT_EQ(ItemTooltipLines(*key).DetailLines(), 0);
+  EXPECT_EQ(ItemTooltipLines(*MakeItem({.id = 500, .equipSlot = slotArmour})).DetailLines(), 0);
 
   options.language = "POR";
   EXPECT_EQ(ItemTooltipLines(*fury).attack, "Ataque: 2  (por 3 minutos)");
