@@ -7,6 +7,7 @@
 #include "frontend/tooltip.h"
 #include "items/item_ids.h"
 #include "items/item_lookup.h"
+#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
@@ -90,6 +91,11 @@ TooltipPlace ItemTooltipPlace(int slot, int fullScreen, int detailLines) {
   return {15 + 10 * detailLines, 416};
 }
 
+int LiftOnScreen(int lift, int pointerY, int boxHeight, int screenHeight) {
+  const int bottom = pointerY - lift - 1 + boxHeight;
+  return bottom > screenHeight ? lift + bottom - screenHeight : lift;
+}
+
 void DrawItemTooltipBox(const ItemTooltipText& text, bool opensRight, int lift, const LabelColours& colours) {
   const int details = text.DetailLines();
   SetFont(font20);  // every line is measured in the name's font
@@ -97,9 +103,10 @@ void DrawItemTooltipBox(const ItemTooltipText& text, bool opensRight, int lift, 
   for (const std::string* line : {&text.name, &text.level, &text.attack, &text.defence, &text.use})
     widest = std::max(widest, TextWidth(*line));
   const int shift = details > 0 ? 2 : 0;
-  const int px = MouseX(), top = MouseY() - lift;
+  const int boxHeight = TextHeight(text.name) + 17 * details + 5;
+  const int px = MouseX(), top = MouseY() - LiftOnScreen(lift, MouseY(), boxHeight, ScreenHeight());
   const int outerX = opensRight ? px + 30 : px - widest - 10;
-  DrawLabelRects(outerX, outerX + 1, top - 1, widest, TextHeight(text.name) + 17 * details, 11, colours);
+  DrawLabelRects(outerX, outerX + 1, top - 1, widest, boxHeight - 5, 11, colours);
   const int nameX = opensRight ? px + 36 : px - widest - 1;
   SetColor(0, 0, 0);
   DrawText(text.name, static_cast<float>(nameX), static_cast<float>(top + 1 - shift));

@@ -31,6 +31,9 @@ struct TooltipPlace {
 // In a window the quick bar sits at the screen's bottom edge: the box of a
 // quick slot rises with its number of lines so that it stays on the screen.
 TooltipPlace ItemTooltipPlace(int slot, int fullScreen, int detailLines);
+// The lift raised further, when needed, so that a box of that height drawn
+// lift pixels above the pointer ends above the screen's bottom edge.
+int LiftOnScreen(int lift, int pointerY, int boxHeight, int screenHeight);
 
 // A box of item lines beside the pointer, lifted by lift pixels, opening to
 // the right of the pointer or to its left, in the given colours.

@@ -85,6 +85,21 @@ TEST(ItemTooltipPlace, OnlyQuickSlotsInAWindowRiseWithTheirLines) {
   }
 }
 
+TEST(ItemTooltipPlace, ATallBoxRisesUntilItEndsAboveTheBottomEdge) {
+  struct Case {
+    int lift, pointerY, boxHeight, screenHeight, raised;
+  };
+  const std::vector<Case> cases = {
+      {45, 608, 76, 634, 49},  // three lines over the quick bar of the window
+      {35, 608, 59, 634, 35},  // two lines fit as they are
+      {0, 667, 76, 768, 0},    // the full screen has room below the bar
+      {0, 740, 42, 768, 13},   // a box beside the pointer at the very bottom
+      {0, 100, 76, 634, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LiftOnScreen(c.lift, c.pointerY, c.boxHeight, c.screenHeight), c.raised) << "pointer y " << c.pointerY;
+}
+
 class RedSlotTest : public InventoryTest {
  protected:
   const std::shared_ptr<const tItem> heavyHelmet =
