@@ -188,16 +188,6 @@ void Gem(Painter& p, const Material& m, bool diamond) {
   p.Dot(19, 14, {255, 255, 255});
 }
 
-// The upper half of an ellipse standing on baseY.
-std::vector<Pt> Dome(float cx, float baseY, float rx, float ry) {
-  std::vector<Pt> points;
-  for (int k = 0; k <= 16; k++) {
-    const float a = 3.1416f * k / 16.0f;
-    points.push_back({cx - rx * std::cos(a), baseY - ry * std::sin(a)});
-  }
-  return points;
-}
-
 constexpr Rgb hollow{34, 26, 36};  // the dark inside of a helmet
 
 void Helmet(Painter& p, const Look& look) {
