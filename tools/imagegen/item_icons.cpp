@@ -378,8 +378,8 @@ void Wearable(Painter& p, const Look& look) {
     const float top = Marked(look, "hood") ? 12.0f : 6.0f;
     p.Poly({{16, top}, {32, top}, {42, 44}, {24, 40}, {6, 44}}, m);
     if (Marked(look, "hood")) {  // a traveller's hood hangs from the collar
-      p.Poly(Dome(24, 16, 10, 13), Shade(m, 0.9f));
-      p.Poly(Dome(24, 16, 5, 8), hollow);
+      p.Poly({{13, 21}, {17, 9}, {24, 3}, {31, 9}, {35, 21}}, Shade(m, 0.9f));
+      p.Ellipse(24, 16, 5, 6, hollow);
     } else {
       p.Poly({{18, 8}, {30, 8}, {28, 18}, {20, 18}}, Shade(m, 0.7f));
     }
@@ -387,7 +387,7 @@ void Wearable(Painter& p, const Look& look) {
       const Rgb edging = HasAccent(look) ? look.accent.base : Rgb{236, 190, 58};
       p.Poly({{6, 44}, {16, top}, {19, top}, {10, 43}, {24, 39}, {24, 42}}, edging);
     }
-    p.Ellipse(24, top + 2, 3, 3, {236, 190, 58});
+    p.Ellipse(24, Marked(look, "hood") ? 24.0f : top + 2, 3, 3, {236, 190, 58});  // the clasp
   } else if (s == "belt") {
     p.Poly({{2, 20}, {46, 18}, {46, 28}, {2, 30}}, m);
     p.Rect(18, 14, 12, 20, {236, 190, 58});
