@@ -28,7 +28,7 @@ struct KeyUse {
 
 constexpr KeyUse keyUses[] = {
     {ironKeyId, "Opens locked chests", "Abre baús trancados"},
-    {601, "Opens the blue door of the stable yard", "Abre a porta azul do pátio do estábulo"},
+    {601, "Opens the stable yard's blue door", "Abre a porta azul do estábulo"},
     {castleKeyId, "Opens the castle gate", "Abre o portão do castelo"},
     {603, "Opens the Gem door of floor 2", "Abre a porta de Gema do andar 2"},
     {lavaKeyId, "Opens the Lava door of floor 2", "Abre a porta de Lava do andar 2"},
@@ -96,7 +96,12 @@ int LiftOnScreen(int lift, int pointerY, int boxHeight, int screenHeight) {
   return bottom > screenHeight ? lift + bottom - screenHeight : lift;
 }
 
-void DrawItemTooltipBox(const ItemTooltipText& text, bool opensRight, int lift, const LabelColours& colours) {
+bool OpensRightOnScreen(bool wanted, int pointerX, int widest, int screenWidth) {
+  if (wanted) return pointerX + 30 + widest + 11 <= screenWidth;
+  return pointerX - widest - 10 < 0;
+}
+
+void DrawItemTooltipBox(const ItemTooltipText& text, bool wantsRight, int lift, const LabelColours& colours) {
   const int details = text.DetailLines();
   SetFont(font20);  // every line is measured in the name's font
   int widest = 0;
@@ -105,6 +110,7 @@ void DrawItemTooltipBox(const ItemTooltipText& text, bool opensRight, int lift, 
   const int shift = details > 0 ? 2 : 0;
   const int boxHeight = TextHeight(text.name) + 17 * details + 5;
   const int px = MouseX(), top = MouseY() - LiftOnScreen(lift, MouseY(), boxHeight, ScreenHeight());
+  const bool opensRight = OpensRightOnScreen(wantsRight, px, widest, ScreenWidth());
   const int outerX = opensRight ? px + 30 : px - widest - 10;
   DrawLabelRects(outerX, outerX + 1, top - 1, widest, boxHeight - 5, 11, colours);
   const int nameX = opensRight ? px + 36 : px - widest - 1;

@@ -34,9 +34,13 @@ TooltipPlace ItemTooltipPlace(int slot, int fullScreen, int detailLines);
 // The lift raised further, when needed, so that a box of that height drawn
 // lift pixels above the pointer ends above the screen's bottom edge.
 int LiftOnScreen(int lift, int pointerY, int boxHeight, int screenHeight);
+// Whether the box opens to the right of the pointer: the wanted side, unless
+// a box that wide would cross that side's edge of the screen there.
+bool OpensRightOnScreen(bool wanted, int pointerX, int widest, int screenWidth);
 
 // A box of item lines beside the pointer, lifted by lift pixels, opening to
-// the right of the pointer or to its left, in the given colours.
+// the right of the pointer or to its left (the other side where the wanted
+// one has no room), in the given colours.
 void DrawItemTooltipBox(const ItemTooltipText& text, bool opensRight, int lift, const LabelColours& colours);
 
 // The box beside the pointer for the item in that slot.

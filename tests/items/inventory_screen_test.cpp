@@ -100,6 +100,23 @@ TEST(ItemTooltipPlace, ATallBoxRisesUntilItEndsAboveTheBottomEdge) {
     EXPECT_EQ(LiftOnScreen(c.lift, c.pointerY, c.boxHeight, c.screenHeight), c.raised) << "pointer y " << c.pointerY;
 }
 
+TEST(ItemTooltipPlace, ABoxTooWideForItsSideOpensOnTheOther) {
+  struct Case {
+    bool wanted;
+    int pointerX, widest, screenWidth;
+    bool right;
+  };
+  const std::vector<Case> cases = {
+      {true, 480, 300, 832, true},    // just fits: 480 + 30 + 300 + 11 = 821
+      {true, 480, 330, 832, false},   // a long line in the bag's fourth column
+      {true, 480, 330, 1024, true},   // the full screen is wider
+      {false, 600, 300, 832, false},
+      {false, 200, 300, 832, true},   // it would cross the left edge
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(OpensRightOnScreen(c.wanted, c.pointerX, c.widest, c.screenWidth), c.right) << "pointer x " << c.pointerX;
+}
+
 class RedSlotTest : public InventoryTest {
  protected:
   const std::shared_ptr<const tItem> heavyHelmet =
