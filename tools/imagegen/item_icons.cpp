@@ -4,36 +4,61 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "item_icons_paint.h"
 #include "items_tsv.h"
+#include "raster.h"
 #include "platform/files.h"
 
 namespace {
 
 constexpr Rgb grip{92, 58, 34}, haft{138, 94, 54}, cord{70, 50, 36}, glass{200, 220, 230}, cork{150, 110, 70};
-constexpr Rgb gauntlet{170, 176, 188}, cuff{110, 70, 40};
+constexpr Rgb gauntlet{170, 176, 188}, cuff{110, 70, 40}, rust{124, 70, 40};
 
 struct Look {
   std::string shape;
   Material material, accent;
-  std::string size;  // potions: small, medium, large
+  std::string size;              // potions: small, medium, large
+  std::set<std::string> marks;   // details that set one piece apart from its kin
 };
+
+// Words after the material that are neither a size nor an accent colour.
+const std::set<std::string> knownMarks = {"worn", "hood", "spiked", "trim"};
 
 bool ParseLook(const std::string& text, Look& look, std::string& error) {
   std::istringstream words(text);
   std::string material, extra;
-  words >> look.shape >> material >> extra;
+  words >> look.shape >> material;
   if (!MaterialNamed(material, look.material)) return error = "look \"" + text + "\": unknown material", false;
   look.accent = look.material;
-  if (extra == "small" || extra == "medium" || extra == "large") look.size = extra;
-  else if (!extra.empty() && !MaterialNamed(extra, look.accent)) return error = "look \"" + text + "\": unknown accent", false;
+  bool accented = false;
+  while (words >> extra) {
+    if (extra == "small" || extra == "medium" || extra == "large") look.size = extra;
+    else if (knownMarks.count(extra)) look.marks.insert(extra);
+    else if (!accented && MaterialNamed(extra, look.accent)) accented = true;
+    else return error = "look \"" + text + "\": unknown word \"" + extra + "\"", false;
+  }
   return true;
 }
 
+bool Marked(const Look& look, const char* mark) { return look.marks.count(mark) > 0; }
+
 // --- Weapons, along an axis from the butt to the tip -----------------------
+
+// Notches knocked out of a blade's edge and rust on its flat: an old blade.
+void Wear(Painter& p, const Axis& ax, float from, float to, float half) {
+  for (int k = 1; k <= 3; k++) {
+    const Pt notch = ax.At(from + (to - from) * k / 4.0f, half * (k % 2 ? 1.0f : -1.0f));
+    p.Erase(notch.x, notch.y, 1.6f, 1.6f);
+  }
+  for (int k = 0; k < 4; k++) {
+    const Pt spot = ax.At(from + 2 + (to - from) * k / 4.5f, k % 2 ? 1.0f : -0.5f);
+    p.Dot(static_cast<int>(spot.x), static_cast<int>(spot.y), Shade(rust, 0.8f));
+  }
+}
 
 void Blade(Painter& p, const Axis& ax, float gripEnd, float half, float guard, float curve, const Material& m) {
   const float L = ax.Length();
@@ -52,6 +77,17 @@ void Blade(Painter& p, const Axis& ax, float gripEnd, float half, float guard, f
   edge.insert(edge.end(), back.rbegin(), back.rend());
   p.Poly(edge, m.base);
   if (half >= 2.4f) p.Line(ax.At(start + 2, 0), ax.At(point - 2, curve * 0.4f), 1.0f, Shade(m.base, 0.78f));
+}
+
+// A bow drawn along the axis, its limbs bowed `depth` to the left of it.
+void Bow(Painter& p, const Axis& ax, float depth, const Material& m) {
+  const float L = ax.Length();
+  std::vector<Pt> limb;
+  for (int k = 0; k <= 12; k++) limb.push_back(ax.At(L * k / 12.0f, depth * std::sin(3.1416f * k / 12.0f) + 1.3f));
+  for (int k = 12; k >= 0; k--) limb.push_back(ax.At(L * k / 12.0f, depth * std::sin(3.1416f * k / 12.0f) - 1.3f));
+  p.Line(ax.At(1, 0), ax.At(L - 1, 0), 1.0f, {236, 230, 210});
+  p.Poly(limb, m.base);
+  p.Line(ax.At(L / 2 - 3, depth), ax.At(L / 2 + 3, depth), 3.6f, grip);
 }
 
 void AxeHead(Painter& p, const Axis& ax, float at, float reach, bool twoSided, const Material& m) {
@@ -80,15 +116,21 @@ bool Weapon(Painter& p, const Axis& ax, const Look& look) {
   const Material& m = look.material;
   const float L = ax.Length();
   auto at = [&](float a) { return ax.At(a, 0); };
-  if (s == "dagger") Blade(p, ax, L * 0.32f, 2.6f, 5, 0, m);
-  else if (s == "shortsword") Blade(p, ax, L * 0.26f, 2.6f, 6, 0, m);
-  else if (s == "sword") Blade(p, ax, L * 0.22f, 2.8f, 7, 0, m);
-  else if (s == "sabre") Blade(p, ax, L * 0.22f, 2.6f, 6, 5, m);
-  else if (s == "longsword") Blade(p, ax, L * 0.26f, 2.6f, 7, 0, m);
-  else if (s == "greatsword") Blade(p, ax, L * 0.28f, 3.8f, 9, 0, m);
-  else if (s == "handaxe" || s == "battleaxe" || s == "greataxe") {
-    p.Line(at(0), at(L - 1), 3.2f, haft);
-    AxeHead(p, ax, L - 3, s == "handaxe" ? 8.0f : 11.0f, s == "greataxe", m);
+  struct BladeCut {
+    float grip, half, guard, curve;
+  };
+  static const std::map<std::string, BladeCut> blades = {
+      {"dagger", {0.34f, 2.4f, 4.5f, 0}}, {"shortsword", {0.28f, 2.6f, 6, 0}}, {"sword", {0.23f, 2.9f, 7, 0}},
+      {"sabre", {0.23f, 2.6f, 6, 5}},     {"longsword", {0.25f, 2.8f, 8, 0}},  {"greatsword", {0.26f, 4.2f, 11, 0}}};
+  const auto blade = blades.find(s);
+  if (blade != blades.end()) {
+    const BladeCut& c = blade->second;
+    const bool worn = Marked(look, "worn");
+    Blade(p, ax, L * c.grip, c.half, c.guard, c.curve, worn ? Material{Mix(m.base, rust, 0.45f)} : m);
+    if (worn) Wear(p, ax, L * c.grip + 3, L - c.half * 2.2f, c.half);
+  } else if (s == "handaxe" || s == "battleaxe" || s == "greataxe") {
+    p.Line(at(0), at(L - 1), s == "greataxe" ? 3.6f : 3.2f, haft);
+    AxeHead(p, ax, L - 3, s == "handaxe" ? 7.0f : s == "battleaxe" ? 11.0f : 13.0f, s == "greataxe", m);
   } else if (s == "club") {
     p.Poly(ax.Quad(0, L, 1.8f, 4.8f), m.base.r > 140 ? haft : Shade(haft, 0.8f));
     if (look.material.base.r < 140)
@@ -107,14 +149,10 @@ bool Weapon(Painter& p, const Axis& ax, const Look& look) {
     const float size = s == "maul" ? 9.5f : 7.0f;
     p.Line(at(0), at(L - 2), s == "maul" ? 3.6f : 3.0f, haft);
     p.Poly(ax.Quad(L - size * 1.2f, L, size, size), m.base);
-  } else if (s == "bow") {
-    std::vector<Pt> limb;
-    for (int k = 0; k <= 12; k++) limb.push_back(ax.At(L * k / 12.0f, 10 * std::sin(3.1416f * k / 12.0f) + 1.3f));
-    for (int k = 12; k >= 0; k--) limb.push_back(ax.At(L * k / 12.0f, 10 * std::sin(3.1416f * k / 12.0f) - 1.3f));
-    p.Line(at(1), at(L - 1), 1.0f, {236, 230, 210});
-    p.Poly(limb, m.base);
-    p.Poly(ax.Quad(L / 2 - 3, L / 2 + 3, 0, 0), grip);
-    p.Line(ax.At(L / 2 - 3, 10), ax.At(L / 2 + 3, 10), 3.6f, grip);
+  } else if (s == "shortbow" || s == "bow" || s == "longbow") {
+    Bow(p, ax, s == "shortbow" ? 7.0f : s == "bow" ? 9.0f : 11.0f, m);
+    if (Marked(look, "trim"))  // bound with cord near the tips
+      for (float a : {L * 0.2f, L * 0.8f}) p.Line(ax.At(a - 1, 5), ax.At(a + 1, 5), 3.4f, cord);
   } else if (s == "staff") {
     p.Line(at(0), at(L - 6), 3.2f, look.material.glows || m.base.r > 200 ? haft : m.base);
     const Pt top = at(L - 4);
@@ -150,37 +188,55 @@ void Gem(Painter& p, const Material& m, bool diamond) {
   p.Dot(19, 14, {255, 255, 255});
 }
 
+constexpr Rgb hollow{34, 26, 36};  // the dark inside of a helmet
+
 void Helmet(Painter& p, const Look& look) {
   const Rgb m = look.material.base;
-  if (look.shape == "cap") {
-    p.Ellipse(24, 28, 15, 14, m);
-    p.Rect(8, 28, 32, 6, Shade(m, 0.8f));
+  const std::string& s = look.shape;
+  if (s == "cap") {  // a low skullcap with a turned-up rim
+    p.Poly(Dome(24, 32, 14, 13), m);
+    p.Rect(8, 30, 32, 6, Shade(m, 0.8f));
+    p.Line({24, 20}, {24, 30}, 1, Shade(m, 0.65f));
     return;
   }
-  if (look.shape == "hornedhelm")
-    for (int side : {-1, 1}) p.Poly({{24 + side * 10.0f, 20}, {24 + side * 21.0f, 6}, {24 + side * 15.0f, 24}}, {228, 216, 186});
-  p.Ellipse(24, 24, 14, 14, m);
-  if (look.shape == "greathelm") {
-    p.Rect(10, 22, 28, 20, m);
-    p.Rect(13, 26, 22, 3, {20, 20, 26});
-    p.Rect(23, 29, 2, 9, Shade(m, 0.7f));
-  } else {
-    p.Rect(10, 24, 6, 16, Shade(m, 0.9f));
-    p.Rect(32, 24, 6, 16, Shade(m, 0.9f));
-    p.Rect(22, 24, 4, 13, Shade(m, 0.9f));
+  if (s == "greathelm") {  // a closed pot: flat top, eye slits, breathing holes
+    p.Poly({{11, 6}, {37, 6}, {40, 11}, {40, 44}, {8, 44}, {8, 11}}, m);
+    p.Rect(11, 20, 10, 3, hollow);
+    p.Rect(27, 20, 10, 3, hollow);
+    p.Rect(22.5f, 7, 3, 36, Shade(m, 1.2f));
+    for (int k = 0; k < 3; k++) p.Dot(30 + 2 * k, 30 + (k % 2) * 2, hollow), p.Dot(30 + 2 * k, 34 + (k % 2) * 2, hollow);
+    return;
   }
-  if (look.shape == "crownhelm")
-    p.Poly({{11, 16}, {14, 4}, {19, 12}, {24, 2}, {29, 12}, {34, 4}, {37, 16}}, look.accent.base);
+  if (s == "hornedhelm")
+    for (int side : {-1, 1}) p.Poly({{24 + side * 10.0f, 18}, {24 + side * 21.0f, 3}, {24 + side * 15.0f, 22}}, {228, 216, 186});
+  // An open helm: dome, brow band, cheek guards and a nose guard over the dark face.
+  p.Poly(Dome(24, 25, 15, 17), m);
+  p.Rect(13, 25, 22, 13, hollow);
+  p.Poly({{9, 25}, {16, 25}, {16, 38}, {11, 42}, {9, 38}}, Shade(m, 0.9f));
+  p.Poly({{32, 25}, {39, 25}, {39, 38}, {37, 42}, {32, 38}}, Shade(m, 0.9f));
+  p.Rect(9, 21, 30, 5, Shade(m, 0.85f));
+  p.Rect(22, 24, 4, 12, m);
+  if (s == "crownhelm")
+    p.Poly({{10, 14}, {12, 2}, {18, 9}, {24, 1}, {30, 9}, {36, 2}, {38, 14}}, look.accent.base);
 }
 
 void Body(Painter& p, const Look& look) {
   const Rgb m = look.material.base;
   const std::string& s = look.shape;
-  if (s == "plate") {
-    p.Poly({{12, 10}, {36, 10}, {38, 26}, {34, 42}, {14, 42}, {10, 26}}, m);
-    p.Ellipse(10, 14, 7, 6, Shade(m, 0.9f));
-    p.Ellipse(38, 14, 7, 6, Shade(m, 0.9f));
-    p.Line({24, 12}, {24, 40}, 1.2f, Shade(m, 1.3f));
+  if (s == "breastplate") {  // the chest alone, its ridge catching the light
+    p.Poly({{13, 8}, {20, 8}, {24, 12}, {28, 8}, {35, 8}, {38, 22}, {34, 40}, {14, 40}, {10, 22}}, m);
+    p.Line({24, 13}, {24, 38}, 1.6f, Shade(m, 1.3f));
+    p.Line({15, 31}, {33, 31}, 1.0f, Shade(m, 0.7f));
+    p.Rect(12, 20, 3, 3, grip), p.Rect(33, 20, 3, 3, grip);  // the straps' buckles
+    return;
+  }
+  if (s == "plate") {  // full armour: pauldrons, chest and the tassets below the waist
+    p.Poly({{12, 8}, {36, 8}, {38, 24}, {34, 36}, {14, 36}, {10, 24}}, m);
+    p.Rect(13, 36, 10, 8, Shade(m, 0.85f));
+    p.Rect(25, 36, 10, 8, Shade(m, 0.85f));
+    p.Ellipse(9, 13, 7, 7, Shade(m, 0.9f));
+    p.Ellipse(39, 13, 7, 7, Shade(m, 0.9f));
+    p.Line({24, 10}, {24, 34}, 1.2f, Shade(m, 1.3f));
     return;
   }
   const bool sleeves = s == "tunic" || s == "mail";
@@ -205,14 +261,19 @@ void Legs(Painter& p, const Look& look) {
   }
 }
 
+// A pair seen from the side, toes to the left, the far one higher and darker.
 void Feet(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  const float top = look.shape == "shoes" ? 26.0f : 8.0f;
+  const std::string& s = look.shape;
+  const float top = s == "shoes" ? 28.0f : s == "boots" ? 10.0f : 8.0f, toe = s == "sabatons" ? 12.0f : 9.0f;
   for (int k = 0; k < 2; k++) {
-    const float x = 6 + k * 18.0f, y = k * 4.0f;
-    p.Poly({{x, top + y}, {x + 10, top + y}, {x + 10, 34 + y}, {x + 20, 36 + y}, {x + 20, 42 + y}, {x, 42 + y}}, m);
-    if (look.shape == "sabatons")
-      for (float sy = top + y + 6; sy < 36 + y; sy += 6) p.Line({x, sy}, {x + 10, sy}, 1, Shade(m, 0.6f));
+    const Rgb m = k == 0 ? Shade(look.material.base, 0.8f) : look.material.base;
+    const float x = 30 - k * 12.0f, y = -3 + k * 3.0f;
+    p.Poly({{x, top + y}, {x + 11, top + y}, {x + 11, 42 + y}, {x - toe + 2, 42 + y}, {x - toe, 39 + y}, {x - toe + 2, 36 + y}, {x, 34 + y}}, m);
+    p.Rect(x - toe + 1, 41 + y, toe + 10, 2.5f, hollow);  // the sole
+    if (s == "shoes") p.Line({x - 2, 35 + y}, {x + 4, 31 + y}, 1, cord);  // laces
+    if (s == "boots") p.Rect(x - 1, top + y, 13, 4, Shade(m, 1.2f));  // the turned-down top
+    if (s == "sabatons")
+      for (float sy = top + y + 5; sy < 38 + y; sy += 5) p.Line({x - (sy > 33 + y ? toe - 3 : 0), sy}, {x + 11, sy}, 1, Shade(m, 0.6f));
   }
 }
 
@@ -224,53 +285,109 @@ void Hand(Painter& p, const Look& look) {
   p.Poly({{36, 20}, {44, 14}, {46, 18}, {36, 30}}, m);
   if (look.shape == "gauntlets")
     for (int k = 0; k < 4; k++) p.Line({13 + k * 6.0f, 11}, {18 + k * 6.0f, 11}, 1, Shade(m, 0.6f));
+  if (Marked(look, "spiked"))  // spikes along the back of the hand and the cuff
+    for (float y : {17.0f, 24.0f, 31.0f, 38.0f}) p.Poly({{y < 32 ? 12.0f : 14.0f, y}, {y < 32 ? 4.0f : 6.0f, y + 2.5f}, {y < 32 ? 12.0f : 14.0f, y + 5}}, Shade(m, 1.15f));
+}
+
+bool HasAccent(const Look& look) {
+  const Rgb m = look.material.base, a = look.accent.base;
+  return a.r != m.r || a.g != m.g || a.b != m.b;
 }
 
 void Jewel(Painter& p, const Look& look) {
   const Rgb m = look.material.base, stone = look.accent.base;
   const std::string& s = look.shape;
-  if (s == "ring") {
-    p.Ellipse(24, 28, 15, 13, m);
-    p.Erase(24, 28, 10, 8);
-    if (look.accent.base.r != m.r || look.accent.base.g != m.g) p.Ellipse(24, 13, 6, 5, stone);
+  if (s == "ring" || s == "band") {  // a band is the thin, plain ring
+    p.Ellipse(24, 28, s == "ring" ? 15.0f : 12.0f, s == "ring" ? 13.0f : 10.5f, m);
+    p.Erase(24, 28, s == "ring" ? 10.0f : 9.5f, s == "ring" ? 8.0f : 8.0f);
+    if (HasAccent(look)) p.Ellipse(24, 13, 6, 5, stone);
     return;
   }
   for (int k = 0; k <= 10; k++) {
     const float a = 3.1416f * k / 10.0f;
     const Pt c{24 - 16 * std::cos(a), 6 + 18 * std::sin(a)};
-    p.Ellipse(c.x, c.y, 1.4f, 1.4f, s == "charm" ? cord : m);
+    p.Ellipse(c.x, c.y, 1.4f, 1.4f, s == "amulet" ? m : cord);
   }
   if (s == "charm") {
     p.Poly({{20, 26}, {28, 26}, {24, 44}}, m);
-  } else {
+  } else if (s == "fangs") {  // three teeth hung along the cord
+    for (int k = -1; k <= 1; k++) {
+      const float x = 24 + k * 9.0f, y = k == 0 ? 24.0f : 20.0f;
+      p.Poly({{x - 3, y}, {x + 3, y}, {x + k * 2.0f, y + (k == 0 ? 16.0f : 12.0f)}}, m);
+    }
+  } else if (HasAccent(look)) {
     p.Ellipse(24, 32, 9, 10, m);
-    p.Ellipse(24, 32, 5, 6, stone);
+    p.Poly({{24, 24}, {30, 32}, {24, 40}, {18, 32}}, stone);  // a cut stone
+  } else {  // a plain medallion with a star struck into it
+    p.Ellipse(24, 32, 10, 10, m);
+    for (int k = 0; k < 4; k++) {
+      const float a = 0.7854f * k;
+      p.Line({24 - 6 * std::cos(a), 32 - 6 * std::sin(a)}, {24 + 6 * std::cos(a), 32 + 6 * std::sin(a)}, 1.2f, Shade(m, 0.7f));
+    }
   }
+}
+
+// A pointed shield's outline: straight sides down to `shoulder`, then curving in to the point.
+std::vector<Pt> PointedShield(float left, float right, float top, float shoulder, float point, bool roundTop) {
+  const float cx = (left + right) / 2, half = (right - left) / 2;
+  std::vector<Pt> points = roundTop ? Dome(cx, top + half * 0.6f, half, half * 0.6f) : std::vector<Pt>{{left, top}, {right, top}};
+  for (int k = 0; k <= 8; k++) {
+    const float t = k / 8.0f;
+    points.push_back({right - half * t * t, shoulder + (point - shoulder) * t});
+  }
+  for (int k = 7; k >= 0; k--) {
+    const float t = k / 8.0f;
+    points.push_back({left + half * t * t, shoulder + (point - shoulder) * t});
+  }
+  return points;
 }
 
 void Shield(Painter& p, const Look& look) {
   const Rgb m = look.material.base;
   const std::string& s = look.shape;
   if (s == "buckler" || s == "roundshield") {
-    const float r = s == "buckler" ? 15.0f : 20.0f;
+    const float r = s == "buckler" ? 13.0f : 18.5f;
     p.Ellipse(24, 24, r, r, Shade(m, 0.75f));
     p.Ellipse(24, 24, r - 3, r - 3, m.r > 140 && m.r < 160 ? m : (s == "buckler" ? m : haft));
-    p.Ellipse(24, 24, 5, 5, Shade(m, 1.1f));
+    p.Ellipse(24, 24, 4.5f, 4.5f, Shade(m, 1.1f));
     return;
   }
-  if (s == "kiteshield") p.Poly({{8, 6}, {40, 6}, {40, 22}, {24, 44}, {8, 22}}, m);
-  else p.Poly({{9, 8}, {24, 3}, {39, 8}, {39, 44}, {9, 44}}, m);
-  p.Line({24, 9}, {24, 36}, 4, look.accent.base.r == m.r ? Shade(m, 0.6f) : look.accent.base);
-  p.Line({13, 19}, {35, 19}, 4, look.accent.base.r == m.r ? Shade(m, 0.6f) : look.accent.base);
+  const Rgb cross = HasAccent(look) ? look.accent.base : Shade(m, 0.6f);
+  if (s == "heater") {  // short and broad, a flat top
+    p.Poly(PointedShield(9, 39, 8, 20, 42, false), m);
+    p.Line({24, 12}, {24, 36}, 4, cross);
+    p.Line({14, 20}, {34, 20}, 4, cross);
+  } else if (s == "kiteshield") {  // rounded top, a long point
+    p.Poly(PointedShield(11, 37, 2, 16, 46, true), m);
+    p.Line({24, 6}, {24, 38}, 3.5f, cross);
+    p.Line({15, 15}, {33, 15}, 3.5f, cross);
+  } else {  // the tower shield covers a man: the whole height of the cell
+    p.Poly({{7, 5}, {24, 1}, {41, 5}, {41, 46}, {7, 46}}, m);
+    p.Rect(10, 8, 28, 35, Shade(m, 0.9f));
+    p.Line({24, 6}, {24, 42}, 4, cross);
+    p.Line({12, 18}, {36, 18}, 4, cross);
+    for (float y : {10.0f, 42.0f})
+      for (float x : {12.0f, 36.0f}) p.Dot(static_cast<int>(x), static_cast<int>(y), Shade(m, 1.4f));
+  }
 }
 
 void Wearable(Painter& p, const Look& look) {
   const Rgb m = look.material.base;
   const std::string& s = look.shape;
   if (s == "cloak") {
-    p.Poly({{16, 6}, {32, 6}, {42, 44}, {24, 40}, {6, 44}}, m);
-    p.Poly({{18, 8}, {30, 8}, {28, 18}, {20, 18}}, Shade(m, 0.7f));
-    p.Ellipse(24, 8, 3, 3, {236, 190, 58});
+    const float top = Marked(look, "hood") ? 12.0f : 6.0f;
+    p.Poly({{16, top}, {32, top}, {42, 44}, {24, 40}, {6, 44}}, m);
+    if (Marked(look, "hood")) {  // a traveller's hood hangs from the collar
+      p.Poly({{13, 21}, {17, 9}, {24, 3}, {31, 9}, {35, 21}}, Shade(m, 0.9f));
+      p.Ellipse(24, 16, 5, 6, hollow);
+    } else {
+      p.Poly({{18, 8}, {30, 8}, {28, 18}, {20, 18}}, Shade(m, 0.7f));
+    }
+    if (Marked(look, "trim")) {  // an edging down the front and along the hem
+      const Rgb edging = HasAccent(look) ? look.accent.base : Rgb{236, 190, 58};
+      p.Poly({{6, 44}, {16, top}, {19, top}, {10, 43}, {24, 39}, {24, 42}}, edging);
+    }
+    p.Ellipse(24, Marked(look, "hood") ? 24.0f : top + 2, 3, 3, {236, 190, 58});  // the clasp
   } else if (s == "belt") {
     p.Poly({{2, 20}, {46, 18}, {46, 28}, {2, 30}}, m);
     p.Rect(18, 14, 12, 20, {236, 190, 58});
@@ -299,7 +416,7 @@ void Key(Painter& p, const Look& look) {
   p.Poly({{34, 42}, {40, 36}, {46, 42}, {40, 48}}, m);
   p.Ellipse(14, 14, 10, 10, m);
   p.Erase(14, 14, 4.5f, 4.5f);
-  if (look.accent.base.r != m.r || look.accent.base.b != m.b) p.Ellipse(14, 5, 3.5f, 3.5f, look.accent.base);
+  if (HasAccent(look)) p.Ellipse(14, 5, 3.5f, 3.5f, look.accent.base);
 }
 
 using Drawer = std::function<void(Painter&, const Look&)>;
@@ -311,12 +428,12 @@ const std::map<std::string, Drawer>& Drawers() {
     d["gem"] = [](Painter& p, const Look& l) { Gem(p, l.material, false); };
     d["diamond"] = [](Painter& p, const Look& l) { Gem(p, l.material, true); };
     for (const char* s : {"cap", "helm", "greathelm", "hornedhelm", "crownhelm"}) d[s] = Helmet;
-    for (const char* s : {"tunic", "jerkin", "mail", "plate"}) d[s] = Body;
+    for (const char* s : {"tunic", "jerkin", "mail", "breastplate", "plate"}) d[s] = Body;
     for (const char* s : {"trousers", "greaves"}) d[s] = Legs;
     for (const char* s : {"shoes", "boots", "sabatons"}) d[s] = Feet;
     for (const char* s : {"gloves", "gauntlets"}) d[s] = Hand;
-    for (const char* s : {"ring", "amulet", "charm"}) d[s] = Jewel;
-    for (const char* s : {"buckler", "roundshield", "kiteshield", "towershield"}) d[s] = Shield;
+    for (const char* s : {"ring", "band", "amulet", "charm", "fangs"}) d[s] = Jewel;
+    for (const char* s : {"buckler", "roundshield", "heater", "kiteshield", "towershield"}) d[s] = Shield;
     for (const char* s : {"cloak", "belt", "book", "flask", "vial"}) d[s] = Wearable;
     d["key"] = Key;
     return d;
@@ -324,17 +441,23 @@ const std::map<std::string, Drawer>& Drawers() {
   return drawers;
 }
 
-// How long a weapon is drawn in the item icons.
+// How long a weapon is drawn in the item icons, corner to corner at most:
+// the longer the kind, the longer the picture.
 float IconLength(const std::string& shape) {
   static const std::map<std::string, float> lengths = {
-      {"dagger", 30}, {"shortsword", 38}, {"handaxe", 36}, {"club", 38}, {"mace", 40}, {"hammer", 40}};
+      {"dagger", 26},     {"shortsword", 34}, {"sword", 42},     {"sabre", 42},       {"longsword", 50},
+      {"greatsword", 58}, {"handaxe", 34},    {"battleaxe", 46}, {"greataxe", 54},    {"club", 36},
+      {"mace", 40},       {"morningstar", 46}, {"hammer", 42},   {"maul", 52},        {"shortbow", 36},
+      {"bow", 44},        {"longbow", 54},    {"staff", 50}};
   auto found = lengths.find(shape);
   return found == lengths.end() ? 46.0f : found->second;
 }
 
 bool PaintIcon(Painter& p, const Look& look, std::string& error) {
-  const float length = IconLength(look.shape);
-  const Axis icon({8, 40}, {8 + length * 0.7071f, 40 - length * 0.7071f});
+  // A weapon lies on the cell's diagonal, centred; a bow's limbs bulge to
+  // the top left, so its string sits lower.
+  const float half = IconLength(look.shape) * 0.3536f, centre = look.shape.find("bow") != std::string::npos ? 26.5f : 24.0f;
+  const Axis icon({centre - half, centre + half}, {centre + half, centre - half});
   if (Weapon(p, icon, look)) return true;
   auto found = Drawers().find(look.shape);
   if (found == Drawers().end()) return error = "no drawing for the shape \"" + look.shape + "\"", false;
@@ -372,7 +495,7 @@ void HandWithWeapon(Painter& p, const Look& look) {
   const bool headed = look.shape != "dagger" && look.shape.find("sword") == std::string::npos && look.shape != "sabre";
   const Axis ax({30, 30}, headed ? Pt{6, 6} : Pt{1, 1});
   Weapon(p, ax, look);
-  const Pt fist = ax.At(look.shape == "bow" ? ax.Length() / 2 : 6, 0);
+  const Pt fist = ax.At(look.shape.find("bow") != std::string::npos ? ax.Length() / 2 : 6, 0);
   p.Ellipse(fist.x, fist.y, 4.5f, 4, gauntlet);
 }
 
@@ -442,7 +565,8 @@ bool DrawItemPicture(const ImageSpec& spec, const std::string& contentDir, Canva
     drawn[static_cast<size_t>(frame)] = true;
     Painter p(spec.frameWidth);
     if (name == "mouse.bmp") {
-      look.material = {{186, 194, 206}};  // the pointer shows the weapon's form, not its metal
+      look.material = {{186, 194, 206}};  // the pointer shows the weapon's form, not its metal or wear
+      look.marks.clear();
       HandWithWeapon(p, look);
     } else if (!PaintIcon(p, look, error)) {
       return error = "items.tsv line " + std::to_string(row.sourceLine) + ": " + error, false;
@@ -456,7 +580,7 @@ bool DrawItemPicture(const ImageSpec& spec, const std::string& contentDir, Canva
       if (frame == 39) GrabbingHand(p);
       else PlainHand(p);
     } else if (name == "chaves.bmp") {
-      Key(p, {"key", {{184, 120, 60}}, {{184, 120, 60}}, ""});  // a spare key
+      Key(p, {"key", {{184, 120, 60}}, {{184, 120, 60}}, "", {}});  // a spare key
     } else {
       continue;  // an unused cell of the item sheet stays clear
     }
