@@ -5,18 +5,21 @@
 // full scale, and the length. Reads Ogg Vorbis, and raw captures of the
 // game's output (*.f32: interleaved 32-bit float stereo at 44100 Hz, what
 // SDL's disk sound card writes for the game's mixer).
-#include <vorbis/vorbisfile.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loudness.h"
+#include "ogg_reader.h"
 
 namespace {
+
+using brenmoor::soundgen::DecodedSound;
+using brenmoor::soundgen::DecodeOgg;
 
 struct Audio {
     std::vector<float> samples;  // interleaved
@@ -24,28 +27,13 @@ struct Audio {
     long rate = 0;
 };
 
+// The game's sound files are mono.
 bool ReadOgg(const std::string& path, Audio& audio) {
-    OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) {
-        return false;
-    }
-    const vorbis_info* info = ov_info(&file, -1);
-    audio.channels = info->channels;
-    audio.rate = info->rate;
-    for (;;) {
-        float** pcm = nullptr;
-        int section = 0;
-        const long count = ov_read_float(&file, &pcm, 4096, &section);
-        if (count <= 0) {
-            ov_clear(&file);
-            return count == 0;
-        }
-        for (long i = 0; i < count; ++i) {
-            for (int c = 0; c < audio.channels; ++c) {
-                audio.samples.push_back(pcm[c][i]);
-            }
-        }
-    }
+    DecodedSound sound = DecodeOgg(path);
+    audio.samples = std::move(sound.samples);
+    audio.channels = 1;
+    audio.rate = sound.rate;
+    return sound.opened;
 }
 
 bool ReadCapture(const std::string& path, Audio& audio) {

@@ -25,7 +25,7 @@ struct SoundFile {
 // file as R128 reads it) is levelled to this, less its quieterLu; each music
 // track's integrated loudness to kMusicLoudness.
 inline constexpr double kEffectLoudness = -18.0;
-inline constexpr double kMusicLoudness = -18.0;
+inline constexpr double kMusicLoudness = -16.0;
 
 // The few effects heard in the background or at every click.
 constexpr SoundFile Quiet(SoundFile file, double lu) {
