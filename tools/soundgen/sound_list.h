@@ -23,7 +23,9 @@ struct SoundFile {
 
 // Every effect's loudest 400 ms (max momentary loudness, LUFS, the mono
 // file as R128 reads it) is levelled to this, less its quieterLu; each music
-// track's integrated loudness to kMusicLoudness.
+// track's integrated loudness to kMusicLoudness. The music plays alone on
+// the title and the effects come on top of it in play, so it is set a
+// little higher: the two screens then sound about as loud.
 inline constexpr double kEffectLoudness = -18.0;
 inline constexpr double kMusicLoudness = -16.0;
 
