@@ -63,3 +63,14 @@ TEST(BandLimit, AHighVoiceDoesNotFoldBack) {
   const Samples voice = Voice(spec);
   EXPECT_LT(RelativeLevel(voice, Folded(25 * hz), 3 * hz), -60.0);  // -55 with a naive source
 }
+
+// An orc's growl driven into grit: the overtones the drive adds are
+// filtered off above the Nyquist frequency instead of folding back.
+TEST(BandLimit, SaturationDoesNotFoldBack) {
+  const double hz = 5000.0;
+  Samples tone = Oscillator(Wave::Sine, 0.5, Constant(hz));
+  Saturate(tone, 3.0);
+  EXPECT_LT(RelativeLevel(tone, Folded(5 * hz), hz), -60.0);
+  EXPECT_LT(RelativeLevel(tone, Folded(7 * hz), hz), -60.0);
+  EXPECT_GT(RelativeLevel(tone, 3 * hz, hz), -20.0);  // the grit it is for is there
+}
