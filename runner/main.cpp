@@ -1,4 +1,4 @@
-// brenmoor-script [--seed N] [--home DIR] [--game DIR] SCRIPT
+// brenmoor-script [--seed N] [--home DIR] [--game DIR] [--real-time] SCRIPT
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,7 +7,7 @@
 #include "runner.h"
 
 static int Usage() {
-  std::fprintf(stderr, "usage: brenmoor-script [--seed N] [--home DIR] [--game DIR] SCRIPT\n");
+  std::fprintf(stderr, "usage: brenmoor-script [--seed N] [--home DIR] [--game DIR] [--real-time] SCRIPT\n");
   return 2;
 }
 
@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
       if (arg == "--seed") options.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
       if (arg == "--home") options.home = value;
       if (arg == "--game") options.gameDir = value;
+    } else if (arg == "--real-time") {
+      options.realTime = true;
     } else if (path.empty() && !arg.empty() && arg[0] != '-') {
       path = arg;
     } else {

@@ -204,6 +204,7 @@ void RunScript(const Script& script, const RunnerOptions& options) {
   LaunchOptions launch;
   launch.headless = true;
   launch.seed = options.seed;
+  launch.realTime = options.realTime;
   if (script.displayMode >= 0) launch.fullScreen = script.displayMode;
   Main(launch);
 }

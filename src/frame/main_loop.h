@@ -9,6 +9,7 @@ struct LaunchOptions {
   bool headless = false;          // no window, no sound card, virtual clock
   std::optional<int> fullScreen;  // a display mode that overrides the options file
   std::optional<uint32_t> seed;   // otherwise seeded from the time of day
+  bool realTime = false;          // headless, but frames paced as a player sees them
 };
 
 // Never returns: the program ends from the title menu.

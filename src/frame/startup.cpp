@@ -37,6 +37,7 @@ void StartUp(const LaunchOptions& launch) {
   PlatformConfig config;
   config.headless = launch.headless;
   config.virtualClock = launch.headless;
+  config.pacedClock = launch.realTime;
   if (!PlatformInit(config, error)) FatalError(error);
   // The game's clock counts from program start, so the time of day seeds the
   // generator: every run plays differently unless a seed is given.

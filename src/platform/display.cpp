@@ -34,7 +34,7 @@ bool PlatformInit(const PlatformConfig& config, std::string& error) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // a test may name a sound card that is not there
   }
-  StartClock(config.virtualClock);
+  StartClock(config.virtualClock, config.pacedClock);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the display: ") + SDL_GetError();
     return false;

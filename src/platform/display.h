@@ -15,6 +15,7 @@
 struct PlatformConfig {
   bool headless = false;
   bool virtualClock = false;  // the clock advances 1000/60 ms per presented frame
+  bool pacedClock = false;    // ...and waits for the real time to catch up
 };
 
 bool PlatformInit(const PlatformConfig& config, std::string& error);

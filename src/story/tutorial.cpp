@@ -56,7 +56,7 @@ void OpenChest(Tunit& chest) {
   const int column = tile.empty() ? TileOf(chest.x) : ToInt(SplitField(tile, "|", 1));
   const int row = tile.empty() ? TileOf(chest.y) : ToInt(SplitField(tile, "|", 2));
   chest.animFrame = 1;
-  PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som");
+  PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som", 0, column);
   for (int coins = Rand(1, Rand(10, 15)); coins > 0; coins--)
     DropCoin(static_cast<float>(column * tileSize + 24), static_cast<float>(row * tileSize + 24 - Rand(0, 2)));
 }
@@ -75,9 +75,10 @@ bool Strike(const std::shared_ptr<Tunit>& monster, TutorialRun& run) {
   SpawnParticles(monster->tileCentreX, monster->tileCentreY, 4 * damage, monster.get(), "");
   monster->energy -= damage;
   AddMessage(monster.get(), std::to_string(-damage), "hit");
-  PlaySound(sounds.sndEffects[blowSound], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[blowSound], options.soundVolume, "som", 0, ColumnOf(monster->tileCentreX));
   if (monster->energy > 0) return false;
-  PlaySound(sounds.sndDeath[-monster->kind][Rand(1, 3) - 1], options.soundVolume, "som");
+  PlaySound(sounds.sndDeath[-monster->kind][Rand(1, 3) - 1], options.soundVolume, "som", 0,
+            ColumnOf(monster->tileCentreX));
   AddDeathFx(std::trunc(OriginX() + monster->tileCentreX), std::trunc(OriginY() + monster->tileCentreY));
   AddRemains(std::trunc(monster->tileCentreX), std::trunc(monster->tileCentreY), *monster);
   PlaceInOccupancy(monster, true);

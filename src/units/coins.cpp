@@ -51,7 +51,7 @@ void Glint(Tshine& shine, float ox, float oy, int now) {
 void AnnounceTaken(int taken) {
   grids.blockGrid[pointer.mouseTileX][pointer.mouseTileY] = 0;
   PlaySound(sounds.sndEffects[sndClick], options.soundVolume, "som");
-  PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som");
+  PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som", 0, pointer.mouseTileX);
   AddMessage(nullptr, std::to_string(taken) + Tr(" g.c.", " m.o."), "moeda");
   FlushMouse();
 }

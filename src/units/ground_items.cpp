@@ -68,7 +68,7 @@ void Ambush(int itemId) {
 // True when the item went into the inventory.
 bool PickUp(const std::shared_ptr<TgroundItem>& ground) {
   pointer.pickupGuardTime = 0;
-  PlaySound(sounds.sndEffects[sndPickUp], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[sndPickUp], options.soundVolume, "som", 0, ColumnOf(static_cast<float>(ground->x)));
   const auto before = progress.player->inventory;
   const int slot = StoreItem(ground->item, ground->quantity);
   if (slot == noSlot) return false;  // a full bag leaves it lying

@@ -62,7 +62,7 @@ void Fly(const std::shared_ptr<Tprojectile>& shot) {
   const bool exploding = shot->scale >= arrives;
   DrawShot(*shot, exploding);
   if (!exploding) return;
-  PlaySound(sounds.sndAttack[3], options.soundVolume, "som");
+  PlaySound(sounds.sndAttack[3], options.soundVolume, "som", 0, ColumnOf(shot->x));
   if (progress.player) Strike(*shot);
   world.projectileList.Remove(shot.get());
 }

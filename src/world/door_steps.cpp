@@ -74,7 +74,7 @@ void BreakPassageBlock() {
         fromFirst ? unit->type == unitBlocks : (unit->type == unitLooseBlocks || unit->type == unitBrickBlocks);
     if (!kind || unit->animFrame >= 3) continue;
     unit->animFrame = 3;
-    PlaySound(sounds.sndEffects[sndStoneBreaks], options.soundVolume, "som");
+    PlaySound(sounds.sndEffects[sndStoneBreaks], options.soundVolume, "som", 0, ColumnOf(unit->tileCentreX));
     return;
   }
 }

@@ -18,7 +18,25 @@ struct SoundFile {
     SoundKind kind;
     double minSeconds;      // allowed length of the decoded file
     double maxSeconds;
+    double quieterLu = 0.0; // an effect meant to sit back: this far below the rest
 };
+
+// Every effect's loudest 400 ms (max momentary loudness, LUFS, the mono
+// file as R128 reads it) is levelled to this, less its quieterLu; each music
+// track's integrated loudness to kMusicLoudness. The music plays alone on
+// the title and the effects come on top of it in play, so it is set a
+// little higher: the two screens then sound about as loud.
+inline constexpr double kEffectLoudness = -18.0;
+inline constexpr double kMusicLoudness = -16.0;
+
+// The few effects heard in the background or at every click.
+constexpr SoundFile Quiet(SoundFile file, double lu) {
+    file.quieterLu = lu;
+    return file;
+}
+constexpr double EffectLoudness(const SoundFile& file) {
+    return kEffectLoudness - file.quieterLu;
+}
 
 constexpr SoundFile Effect(std::string_view name) {
     return {name, SoundKind::Effect, 0.05, 2.0};
@@ -44,11 +62,11 @@ inline constexpr std::array kSoundFiles = {
     // General effects.
     Effect("bau_abrindo_v1.ogg"),
     Effect("usando_pocao_v1.ogg"),
-    Effect("clique_v1.ogg"),
+    Quiet(Effect("clique_v1.ogg"), 8.0),  // every button of every screen
     Effect("coracao_batendo_v4.ogg"),
     Effect("golpeando_v2.ogg"),
     Effect("comprando_item_v1.ogg"),
-    Effect("pega_item_inventario_v1.ogg"),
+    Quiet(Effect("pega_item_inventario_v1.ogg"), 4.0),  // every item moved in the bag
     Effect("coletando_item_v1.ogg"),
     Effect("miss_v1.ogg"),
     Effect("bau_trancado_v1.ogg"),
@@ -57,9 +75,9 @@ inline constexpr std::array kSoundFiles = {
     Effect("bruxa_rindo_v1.ogg"),
     Effect("bruxa_rindo_v2.ogg"),
     Effect("bruxa_rindo_v3.ogg"),
-    Effect("porta_abrindo_distancia_v1.ogg"),
-    Effect("porta_abrindo_distancia_v2.ogg"),
-    Loop("fogueira_v1.ogg"),
+    Quiet(Effect("porta_abrindo_distancia_v1.ogg"), 6.0),  // far away in the castle
+    Quiet(Effect("porta_abrindo_distancia_v2.ogg"), 6.0),
+    Quiet(Loop("fogueira_v1.ogg"), 6.0),  // burns on under everything while on screen
     Effect("logo_entrada.ogg"),
     Effect("logo_brilho.ogg"),
     // Attacks.
