@@ -18,6 +18,7 @@
 #include "state/game_state.h"
 #include "state/state_json.h"
 #include "story/quests.h"
+#include "units/loot.h"
 #include "units/progression.h"
 
 namespace {
@@ -110,6 +111,16 @@ void SetUnitEnergy(const ScriptCommand& c) {
   Fail(c, "no unit of kind " + std::to_string(c.a) + " here");
 }
 
+// As if a monster had died on the tile: a coin, or one of the item, lying
+// at its centre.
+void DropOnTile(const ScriptCommand& c) {
+  const float x = static_cast<float>(c.b * tileSize + tileSize / 2), y = static_cast<float>(c.c * tileSize + tileSize / 2);
+  if (c.a == 0) return DropCoin(x, y);
+  const auto item = ItemById(c.a);
+  if (!item) return Fail(c, "no item has the id " + std::to_string(c.a));
+  DropItem(x, y, item->number, 1);
+}
+
 // The player's disk has no room left: every file the game writes from now
 // on fails as a full disk fails.
 ssize_t WriteToAFullDisk(int, const void*, size_t) {
@@ -170,6 +181,7 @@ void Execute(const ScriptCommand& c) {
       if (!SaveGame(c.a, &error)) Fail(c, error);
       break;
     case ScriptCommand::Energy: SetUnitEnergy(c); break;
+    case ScriptCommand::Drop: DropOnTile(c); break;
     case ScriptCommand::Experience:  // as a kill worth that much: at most one level earned
       if (progress.player) {
         progress.player->xp += c.a;

@@ -139,6 +139,12 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
       return why = "mouse-unit takes a kind or type:T", false;
     c.b = w1.rfind("type:", 0) == 0;
     add(ScriptCommand::MouseUnit);
+  } else if (verb == "drop") {
+    in >> w1 >> w2 >> w3;  // "coin" stands for item 0
+    if ((w1 != "coin" && !ParseInt(w1, c.a)) || !ParseInt(w2, c.b) || !ParseInt(w3, c.c))
+      return why = "drop takes coin or an item id, then TX TY", false;
+    if (w1 == "coin") c.a = 0;
+    add(ScriptCommand::Drop);
   } else if (verb == "expect") {
     in >> c.text;
     c.value = RestOfLine(in);

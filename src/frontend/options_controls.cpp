@@ -33,8 +33,8 @@ void LanguageFlag(ImageId flag, int x, int y, const char* code, const std::strin
   const bool current = options.language == code;
   const int c = current ? 255 : 155;
   SetColor(c, c, c);
-  // The flags' handles are their centres; the 24 x 24 square starts at (x, y).
-  DrawImage(image, static_cast<float>(x + ImageWidth(image) / 2), static_cast<float>(y + ImageHeight(image) / 2));
+  // Drawn from its top-left corner on the 24 x 24 square that takes its clicks.
+  DrawImage(image, static_cast<float>(x), static_cast<float>(y));
   SetColor(255, 255, 255);
   if (!PointerOver(x, y, 24, 24)) return;
   SetFont(font20);

@@ -128,9 +128,9 @@ void PlayTitleAnimation() {
 }  // namespace
 
 void BuildMenus() {
-  BuildMenuTables();
   flow.screen = Screen::Logo;
   PlayStudioLogo();
   FinishLoadingAssets();  // on a slow disk the logo's black last frame stays until the title is ready
+  BuildMenuTables();
   PlayTitleAnimation();
 }

@@ -100,7 +100,10 @@ int SlotButton(int slot, bool reacts, SlotLook look) {
     SetColor(255, 255, 0);
   else
     SetColor(255, 255, 255);
-  DrawLongButton(x, y, caption, row[slotPressed] == "1", over, greyed);
+  if (greyed)
+    DrawEmptySlotButton(x, y, caption);
+  else
+    DrawLongButton(x, y, caption, row[slotPressed] == "1", over);
   SetColor(255, 255, 255);
   if (chosen) {
     FlushKeys();
