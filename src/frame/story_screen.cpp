@@ -4,6 +4,7 @@
 #include "assets/sounds.h"
 #include "frame/display_mode.h"
 #include "frame/story_text.h"
+#include "frontend/menus.h"
 #include "frontend/button.h"
 #include "frontend/page_arrow.h"
 #include "platform/display.h"
@@ -34,9 +35,7 @@ void DrawBackdrop() {
   if (display.fullScreen == 1) DrawImage(images[imgBackground], 0, 0);
   DrawImage(images[display.fullScreen == 1 ? imgFundoMenu1 : imgFundoMenu0], 0, 0);
   SetColor(255, 255, 255);
-  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
-  DrawImage(images[imgLogoTop], ox + 416 - ImageWidth(images[imgLogoTop]) / 2.0f, oy + 3);
-  DrawImage(images[imgLogoBottom], ox + 626 - ImageWidth(images[imgLogoBottom]) / 2.0f, oy + 116);
+  DrawGameLogos();
 }
 
 void DrawPage(const StoryLayout& l, float fade) {
