@@ -74,10 +74,10 @@ int StoryScreen() {
     pointer.cursorFrame = cursorPlain;
     DrawBackdrop();
     SetFont(font20);
+    SetAlpha(storyFade);  // the panel shows at the fade reached before this frame
     storyFade += 0.02f;
     if (storyFade > 1.0f) storyFade = 1.5f;
     const StoryLayout l = Layout();
-    SetAlpha(storyFade);
     DrawImage(images[imgBackgroundHistoria], static_cast<float>(l.px), static_cast<float>(l.py));
     if (panels.pageNumber < 5 && PageArrow(l.px + l.pw - 50, l.py + l.ph / 2 - 24, l.px + l.pw - 70,
                                            l.py + l.ph / 2 - 43, 0.8f, panels.nextArrowAlpha, panels.nextArrowHeld, 0))

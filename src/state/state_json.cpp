@@ -21,7 +21,8 @@ static nlohmann::json PlayerJson(const Tunit* hero) {
           {"defence", hero->defence},   {"level", hero->level},         {"xp", hero->xp},
           {"gold", hero->gold},         {"state", hero->state},         {"levelUpState", hero->levelUpState},
           {"poisoned", hero->poisoned},     {"attackBuff", hero->attackBuff}, {"attackBuffLeft", hero->attackBuffLeft},
-          {"defenceBuff", hero->defenceBuff}, {"defenceBuffLeft", hero->defenceBuffLeft}};
+          {"defenceBuff", hero->defenceBuff}, {"defenceBuffLeft", hero->defenceBuffLeft},
+          {"objectId", hero->objectId}};
 }
 
 // The player's occupied slots: the quick bar, the bag and the worn items.
@@ -201,6 +202,7 @@ nlohmann::json GameStateJson() {
   j["menuChoice"] = flow.menuChoice;
   j["currentMap"] = flow.currentMap;
   j["currentSub"] = flow.currentSub;
+  j["unitIdSeq"] = flow.unitIdSeq;
   j["previousMap"] = flow.previousMap;
   j["mapChangePending"] = flow.mapChangePending;
   j["transitionBusy"] = flow.transitionBusy;
