@@ -49,8 +49,10 @@ bool ParseCharacter(const std::string& word, uint32_t& cp) {
 std::string RestOfLine(std::istringstream& in) {
   std::string rest;
   std::getline(in, rest);
+  // Spaces before a comment are not part of the value.
   size_t start = rest.find_first_not_of(" \t");
-  return start == std::string::npos ? "" : rest.substr(start);
+  if (start == std::string::npos) return "";
+  return rest.substr(start, rest.find_last_not_of(" \t") + 1 - start);
 }
 
 // One line's command(s); `click` stands for five of them.
