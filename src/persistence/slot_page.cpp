@@ -44,6 +44,19 @@ std::vector<std::string> WrapWords(const std::string& text, int width) {
   return lines;
 }
 
+// A caption narrower than the button in the current font: a longer one (a
+// damaged file's numbers) loses its end, marked by "...".
+std::string FitCaption(const std::string& caption, int width) {
+  if (TextWidth(caption) <= width) return caption;
+  std::string cut = caption;
+  while (!cut.empty() && TextWidth(cut + "...") > width) {
+    // The last letter goes whole: its UTF-8 continuation bytes, then its lead.
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+    if (!cut.empty()) cut.pop_back();
+  }
+  return cut + "...";
+}
+
 void DrawCentred(const std::string& text, int y) {
   const int w = TextWidth(text);
   SetColor(0, 0, 0);
@@ -93,9 +106,10 @@ int SlotButton(int slot, bool reacts, SlotLook look) {
   const bool greyed = look == SlotLook::Greyed;
   const bool over = reacts && !greyed && PointerOver(x, y, ImageWidth(imgButton), ImageHeight(imgButton));
   const int chosen = PushButton(over, row[slotPressed]);  // off the button it lets go
-  const std::string& caption = row[menuLabel];
+  const int room = ImageWidth(imgButton) - 20;
   SetFont(font20);
-  if (TextWidth(caption) > ImageWidth(imgButton) - 20) SetFont(font16);
+  if (TextWidth(row[menuLabel]) > room) SetFont(font16);
+  const std::string caption = FitCaption(row[menuLabel], room);
   if (look == SlotLook::Selected)
     SetColor(255, 255, 0);
   else
