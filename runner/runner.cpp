@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +122,17 @@ void DropOnTile(const ScriptCommand& c) {
   DropItem(x, y, item->number, 1);
 }
 
+// Slot N's file keeps only its first half, as a crash in the middle of a
+// write by another program would leave it.
+void DamageSlot(const ScriptCommand& c) {
+  const std::string path = SaveFilePath(c.a);
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return Fail(c, "slot " + std::to_string(c.a) + " holds no game to damage");
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes.substr(0, bytes.size() / 2);
+  if (!out) Fail(c, "cannot write " + path);
+}
+
 // The player's disk has no room left: every file the game writes from now
 // on fails as a full disk fails.
 ssize_t WriteToAFullDisk(int, const void*, size_t) {
@@ -182,6 +194,10 @@ void Execute(const ScriptCommand& c) {
       break;
     case ScriptCommand::Energy: SetUnitEnergy(c); break;
     case ScriptCommand::Drop: DropOnTile(c); break;
+    case ScriptCommand::Damage: DamageSlot(c); break;
+    case ScriptCommand::HeroEnergy:  // as after a long fight: the next blow may be his last
+      if (progress.player) progress.player->energy = std::min(c.a, progress.player->maxEnergy);
+      break;
     case ScriptCommand::Experience:  // as a kill worth that much: at most one level earned
       if (progress.player) {
         progress.player->xp += c.a;
@@ -217,5 +233,6 @@ void RunScript(const Script& script, const RunnerOptions& options) {
   launch.headless = true;
   launch.seed = options.seed;
   if (script.displayMode >= 0) launch.fullScreen = script.displayMode;
+  if (!options.language.empty()) launch.language = options.language;
   Main(launch);
 }

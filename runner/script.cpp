@@ -126,14 +126,18 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 1) return why = "xp takes a positive amount", false;
     add(ScriptCommand::Experience);
+  } else if (verb == "hero-energy") {
+    in >> w1;
+    if (!ParseInt(w1, c.a) || c.a < 1) return why = "hero-energy takes a positive amount", false;
+    add(ScriptCommand::HeroEnergy);
   } else if (verb == "energy") {
     in >> w1 >> w2;
     if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b) || c.b < 1) return why = "energy takes a kind and a positive amount", false;
     add(ScriptCommand::Energy);
-  } else if (verb == "save" || verb == "load") {
+  } else if (verb == "save" || verb == "load" || verb == "damage") {
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 1 || c.a > 5) return why = verb + " takes a slot 1 to 5", false;
-    add(verb == "save" ? ScriptCommand::SaveSlot : ScriptCommand::LoadSlot);
+    add(verb == "save" ? ScriptCommand::SaveSlot : verb == "load" ? ScriptCommand::LoadSlot : ScriptCommand::Damage);
   } else if (verb == "mouse-unit") {
     in >> w1;
     c.text = w1;
