@@ -44,9 +44,18 @@ std::vector<std::string> WrapWords(const std::string& text, int width) {
   return lines;
 }
 
+void DrawCentred(const std::string& text, int y) {
+  const int w = TextWidth(text);
+  SetColor(0, 0, 0);
+  DrawText(text, X(415 - w / 2), Y(y));
+  SetColor(255, 255, 255);
+  DrawText(text, X(416 - w / 2), Y(y - 1));
+}
+}  // namespace
+
 // A caption narrower than the button in the current font: a longer one (a
 // damaged file's numbers) loses its end, marked by "...".
-std::string FitCaption(const std::string& caption, int width) {
+std::string FitSlotCaption(const std::string& caption, int width) {
   if (TextWidth(caption) <= width) return caption;
   std::string cut = caption;
   while (!cut.empty() && TextWidth(cut + "...") > width) {
@@ -56,15 +65,6 @@ std::string FitCaption(const std::string& caption, int width) {
   }
   return cut + "...";
 }
-
-void DrawCentred(const std::string& text, int y) {
-  const int w = TextWidth(text);
-  SetColor(0, 0, 0);
-  DrawText(text, X(415 - w / 2), Y(y));
-  SetColor(255, 255, 255);
-  DrawText(text, X(416 - w / 2), Y(y - 1));
-}
-}  // namespace
 
 Screen EnterSlotPage(Screen page) {
   const Screen previous = flow.screen;
@@ -109,7 +109,7 @@ int SlotButton(int slot, bool reacts, SlotLook look) {
   const int room = ImageWidth(imgButton) - 20;
   SetFont(font20);
   if (TextWidth(row[menuLabel]) > room) SetFont(font16);
-  const std::string caption = FitCaption(row[menuLabel], room);
+  const std::string caption = FitSlotCaption(row[menuLabel], room);
   if (look == SlotLook::Selected)
     SetColor(255, 255, 0);
   else
