@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "canvas.h"
@@ -99,6 +100,8 @@ int Compare(const std::string& referencePath, const std::string& drawnPath, cons
     return 0;
   }
   std::string error;
+  std::error_code ignored;  // a folder that cannot be made shows as the picture's write failing
+  std::filesystem::create_directories(std::filesystem::path(differencePath).parent_path(), ignored);
   const bool written = SaveCanvas(sheet, differencePath, error);
   if (!sameSize)
     std::fprintf(stderr, "%s is %d x %d, its reference %s is %d x %d\n", drawnPath.c_str(), drawn.width, drawn.height,
