@@ -108,6 +108,12 @@ add_custom_target(contact-sheet
   DEPENDS brenmoor-contactsheet ${IMAGES_STAMP}
   COMMENT "Drawing the contact sheet of every picture")
 
+# The reference pictures' comparer (and compactor), for the tests and
+# scripts/update-pictures.
+add_executable(brenmoor-picturediff ${CMAKE_SOURCE_DIR}/tools/picturediff/main.cpp ${CMAKE_SOURCE_DIR}/tools/imagegen/canvas.cpp)
+target_include_directories(brenmoor-picturediff PRIVATE ${CMAKE_SOURCE_DIR}/tools/imagegen)
+target_link_libraries(brenmoor-picturediff PRIVATE brenmoor_game PNG::PNG)
+
 # The entrance hall painted in every art area, side by side
 # (`cmake --build . --target area-sheet`).
 add_custom_target(area-sheet

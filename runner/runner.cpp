@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "state/game_state.h"
 #include "state/state_json.h"
 #include "story/quests.h"
+#include "units/loot.h"
 #include "units/progression.h"
 
 namespace {
@@ -110,6 +112,27 @@ void SetUnitEnergy(const ScriptCommand& c) {
   Fail(c, "no unit of kind " + std::to_string(c.a) + " here");
 }
 
+// As if a monster had died on the tile: a coin, or one of the item, lying
+// at its centre.
+void DropOnTile(const ScriptCommand& c) {
+  const float x = static_cast<float>(c.b * tileSize + tileSize / 2), y = static_cast<float>(c.c * tileSize + tileSize / 2);
+  if (c.a == 0) return DropCoin(x, y);
+  const auto item = ItemById(c.a);
+  if (!item) return Fail(c, "no item has the id " + std::to_string(c.a));
+  DropItem(x, y, item->number, 1);
+}
+
+// Slot N's file keeps only its first half, as a crash in the middle of a
+// write by another program would leave it.
+void DamageSlot(const ScriptCommand& c) {
+  const std::string path = SaveFilePath(c.a);
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return Fail(c, "slot " + std::to_string(c.a) + " holds no game to damage");
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes.substr(0, bytes.size() / 2);
+  if (!out) Fail(c, "cannot write " + path);
+}
+
 // The player's disk has no room left: every file the game writes from now
 // on fails as a full disk fails.
 ssize_t WriteToAFullDisk(int, const void*, size_t) {
@@ -170,6 +193,11 @@ void Execute(const ScriptCommand& c) {
       if (!SaveGame(c.a, &error)) Fail(c, error);
       break;
     case ScriptCommand::Energy: SetUnitEnergy(c); break;
+    case ScriptCommand::Drop: DropOnTile(c); break;
+    case ScriptCommand::Damage: DamageSlot(c); break;
+    case ScriptCommand::HeroEnergy:  // as after a long fight: the next blow may be his last
+      if (progress.player) progress.player->energy = std::min(c.a, progress.player->maxEnergy);
+      break;
     case ScriptCommand::Experience:  // as a kill worth that much: at most one level earned
       if (progress.player) {
         progress.player->xp += c.a;
@@ -206,5 +234,6 @@ void RunScript(const Script& script, const RunnerOptions& options) {
   launch.seed = options.seed;
   launch.realTime = options.realTime;
   if (script.displayMode >= 0) launch.fullScreen = script.displayMode;
+  if (!options.language.empty()) launch.language = options.language;
   Main(launch);
 }

@@ -49,8 +49,10 @@ bool ParseCharacter(const std::string& word, uint32_t& cp) {
 std::string RestOfLine(std::istringstream& in) {
   std::string rest;
   std::getline(in, rest);
+  // Spaces before a comment are not part of the value.
   size_t start = rest.find_first_not_of(" \t");
-  return start == std::string::npos ? "" : rest.substr(start);
+  if (start == std::string::npos) return "";
+  return rest.substr(start, rest.find_last_not_of(" \t") + 1 - start);
 }
 
 // One line's command(s); `click` stands for five of them.
@@ -124,14 +126,18 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 1) return why = "xp takes a positive amount", false;
     add(ScriptCommand::Experience);
+  } else if (verb == "hero-energy") {
+    in >> w1;
+    if (!ParseInt(w1, c.a) || c.a < 1) return why = "hero-energy takes a positive amount", false;
+    add(ScriptCommand::HeroEnergy);
   } else if (verb == "energy") {
     in >> w1 >> w2;
     if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b) || c.b < 1) return why = "energy takes a kind and a positive amount", false;
     add(ScriptCommand::Energy);
-  } else if (verb == "save" || verb == "load") {
+  } else if (verb == "save" || verb == "load" || verb == "damage") {
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 1 || c.a > 5) return why = verb + " takes a slot 1 to 5", false;
-    add(verb == "save" ? ScriptCommand::SaveSlot : ScriptCommand::LoadSlot);
+    add(verb == "save" ? ScriptCommand::SaveSlot : verb == "load" ? ScriptCommand::LoadSlot : ScriptCommand::Damage);
   } else if (verb == "mouse-unit") {
     in >> w1;
     c.text = w1;
@@ -139,6 +145,12 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
       return why = "mouse-unit takes a kind or type:T", false;
     c.b = w1.rfind("type:", 0) == 0;
     add(ScriptCommand::MouseUnit);
+  } else if (verb == "drop") {
+    in >> w1 >> w2 >> w3;  // "coin" stands for item 0
+    if ((w1 != "coin" && !ParseInt(w1, c.a)) || !ParseInt(w2, c.b) || !ParseInt(w3, c.c))
+      return why = "drop takes coin or an item id, then TX TY", false;
+    if (w1 == "coin") c.a = 0;
+    add(ScriptCommand::Drop);
   } else if (verb == "expect") {
     in >> c.text;
     c.value = RestOfLine(in);

@@ -48,6 +48,7 @@ void StartUp(const LaunchOptions& launch) {
   // (display mode, language), one picture and one font. Everything else is
   // read while the loading screen shows.
   ReadOptionsFile();
+  if (launch.language) options.language = *launch.language;
   if (options.language.empty()) options.language = "ENG";
   if (launch.fullScreen) display.fullScreen = *launch.fullScreen;
   OpenGameDisplay();

@@ -13,5 +13,10 @@ void RelabelMenus();
 void TitleMenu();
 // Stops the sound, writes the options file and ends the program.
 [[noreturn]] void QuitFromTitle();
+// The game's logo where the title and the story show it at rest: the top
+// part centred on x 416, its top at y 3; the bottom part centred on x 626,
+// its top at y 116 (of the play area). The title animation ends there.
+constexpr float logoTopCentreX = 416, logoTopY = 3, logoBottomCentreX = 626, logoBottomY = 116;
+void DrawGameLogos();
 // Whether any of the five save files can be opened.
 bool AnySaveFile();

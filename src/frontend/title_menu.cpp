@@ -30,6 +30,12 @@ void QuitFromTitle() {
   EndProgram(0);
 }
 
+void DrawGameLogos() {
+  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
+  DrawImage(images[imgLogoTop], ox + logoTopCentreX - ImageWidth(images[imgLogoTop]) / 2.0f, oy + logoTopY);
+  DrawImage(images[imgLogoBottom], ox + logoBottomCentreX - ImageWidth(images[imgLogoBottom]) / 2.0f, oy + logoBottomY);
+}
+
 namespace {
 enum TitleRow { rowNewGame = 0, rowLoadGame = 1, rowExit = 3 };
 int tutorialButtonHeld = 0;
@@ -45,9 +51,7 @@ void DrawTitleBackground() {
   DrawImage(images[imgBackground], 0, 0);
   DrawImage(images[display.fullScreen == 1 ? imgFundoMenu1 : imgFundoMenu0], 0, 0);
   SetColor(255, 255, 255);
-  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
-  DrawImage(images[imgLogoTop], ox + 416 - ImageWidth(images[imgLogoTop]) / 2.0f, oy + 3);
-  DrawImage(images[imgLogoBottom], ox + 626 - ImageWidth(images[imgLogoBottom]) / 2.0f, oy + 116);
+  DrawGameLogos();
 }
 
 // One title button; returns 1 when it is chosen this frame.

@@ -1,5 +1,7 @@
 #include "state/state_json.h"
 
+#include "assets/sounds.h"
+#include "platform/audio.h"
 #include "platform/display.h"
 #include "state/game_state.h"
 #include "items/inventory.h"
@@ -8,6 +10,7 @@
 #include "units/loot.h"
 #include "story/messages.h"
 #include "story/quests.h"
+#include "story/tutorial.h"
 #include "units/effects.h"
 #include "world/door.h"
 #include "world/map_rules.h"
@@ -18,7 +21,8 @@ static nlohmann::json PlayerJson(const Tunit* hero) {
           {"defence", hero->defence},   {"level", hero->level},         {"xp", hero->xp},
           {"gold", hero->gold},         {"state", hero->state},         {"levelUpState", hero->levelUpState},
           {"poisoned", hero->poisoned},     {"attackBuff", hero->attackBuff}, {"attackBuffLeft", hero->attackBuffLeft},
-          {"defenceBuff", hero->defenceBuff}, {"defenceBuffLeft", hero->defenceBuffLeft}};
+          {"defenceBuff", hero->defenceBuff}, {"defenceBuffLeft", hero->defenceBuffLeft},
+          {"objectId", hero->objectId}};
 }
 
 // The player's occupied slots: the quick bar, the bag and the worn items.
@@ -194,9 +198,11 @@ nlohmann::json GameStateJson() {
   j["language"] = options.language;
   j["soundVolume"] = options.soundVolume;
   j["musicVolume"] = options.musicVolume;
+  j["effectVolume"] = ChannelVolume(sounds.soundChannel);  // of the effect started last
   j["menuChoice"] = flow.menuChoice;
   j["currentMap"] = flow.currentMap;
   j["currentSub"] = flow.currentSub;
+  j["unitIdSeq"] = flow.unitIdSeq;
   j["previousMap"] = flow.previousMap;
   j["mapChangePending"] = flow.mapChangePending;
   j["transitionBusy"] = flow.transitionBusy;
@@ -215,7 +221,7 @@ nlohmann::json GameStateJson() {
   j["helpOpen"] = panels.helpOpen;
   j["creditsOpen"] = panels.creditsOpen;
   j["pageNumber"] = panels.pageNumber;
-  j["tutorial"] = {{"page", flow.tutorialPage}};
+  j["tutorial"] = {{"page", flow.tutorialPage}, {"hint", TutorialHint(flow.tutorialPage)}};
   j["slotPage"] = SlotPageJson();
   j["cursorFrame"] = pointer.cursorFrame;
   j["hoverKind"] = pointer.hoverKind;

@@ -188,12 +188,18 @@ void DrawPanel(int page, float c, float e, float w) {
   }
 }
 
-std::string HintLine(int page) {
+}  // namespace
+
+std::string TutorialHint(int page) {
   const bool por = options.language == "POR";
-  if (page == 2 || page == 4) return por ? "ESC para sair" : "ESC to quit";
+  // Pages 2 and 4 ask for Space in their own lines; on the exit page Space
+  // does nothing.
+  if (page == 2 || page == 4 || page == exitPage) return por ? "ESC para sair" : "ESC to quit";
   if (page == lastPage) return por ? "Pressione ESC para sair do tutorial" : "Press ESC to quit tutorial";
   return por ? "ESPAÇO para continuar / ESC para sair" : "SPACE to continue / ESC to quit";
 }
+
+namespace {
 
 void DrawTexts(const TutorialRun& run) {
   const Image* panel = images[imgBackgroundObjetivos];
@@ -202,7 +208,7 @@ void DrawTexts(const TutorialRun& run) {
   if (PanelPage(run.page)) DrawPanel(run.page, c, e, w);
   SetFont(font20);
   if (Practice(run.page)) UpdateUnitPaths();
-  const std::string hint = HintLine(run.page);
+  const std::string hint = TutorialHint(run.page);
   const float hintWidth = static_cast<float>(TextWidth(hint)), hintHeight = static_cast<float>(TextHeight(hint));
   ShadowedText(hint, c + w / 2 - hintWidth / 2, e + h + hintHeight + 36);
 }

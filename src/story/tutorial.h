@@ -5,5 +5,9 @@
 // survives into the next game.
 #pragma once
 
+#include <string>
+
 // Runs the tutorial until Escape and returns to the title's loop.
 void Tutorial();
+// The hint line under the panel of a page, in the current language.
+std::string TutorialHint(int page);
