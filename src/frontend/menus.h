@@ -11,7 +11,8 @@ void RelabelMenus();
 // The title loop: returns once New Game (menuChoice 1) or Load Game (2) was
 // chosen; leaving the game ends the program from inside.
 void TitleMenu();
-// Stops the sound, writes the options file and ends the program.
-[[noreturn]] void QuitFromTitle();
+// Ends the program as Exit Game does: stops the sound, writes the options
+// file and the window's place, and ends.
+[[noreturn]] void QuitGame();
 // Whether any of the five save files can be opened.
 bool AnySaveFile();
