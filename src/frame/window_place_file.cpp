@@ -1,6 +1,7 @@
 #include "frame/window_place_file.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <sstream>
 
 #include "platform/files.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr const char* fileName = "window.dat";
 // Far more than one line of five numbers.
 constexpr size_t largestFile = 256;
+constexpr int largestCoordinate = 1 << 20;
 }  // namespace
 
 std::string EncodeWindowPlace(const WindowPlace& place) {
@@ -24,6 +26,9 @@ bool DecodeWindowPlace(const std::string& text, WindowPlace& place) {
   std::string rest;
   if (!(in >> read.x >> read.y >> read.width >> read.height >> maximised) || (in >> rest)) return false;
   if (maximised != 0 && maximised != 1) return false;
+  // Far beyond any desktop: no sum of them can overflow.
+  for (int value : {read.x, read.y, read.width, read.height})
+    if (value < -largestCoordinate || value > largestCoordinate) return false;
   read.maximised = maximised == 1;
   place = read;
   return true;

@@ -107,7 +107,6 @@ static void CoverDesktop(SDL_Window* window) {
 
 // A window the player can no longer use is not worth keeping smaller.
 constexpr int smallestWindowWidth = windowWidth / 4, smallestWindowHeight = windowHeight / 4;
-constexpr int largestWindowSide = 16384;
 // Room left on the desktop for the window's title bar and frame.
 constexpr int titleBarAllowance = 48;
 
@@ -128,20 +127,20 @@ static WindowPlace FirstPlace() {
 }
 
 // Some desktop shows the middle of the window's top edge, where the player
-// takes it to move it.
-static bool OnSomeDesktop(const WindowPlace& place) {
+// takes it to move it, and holds the whole window's size (a place kept from
+// a larger screen, since unplugged, does not).
+static bool FitsSomeDesktop(const WindowPlace& place) {
   const SDL_Point top{place.x + place.width / 2, place.y + 8};
   for (int i = 0; i < SDL_GetNumVideoDisplays(); i++) {
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&top, &bounds)) return true;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&top, &bounds))
+      return place.width <= bounds.w && place.height <= bounds.h;
   }
   return false;
 }
 
 void SetWindowPlace(const WindowPlace& place) {
-  const bool sized = place.width >= smallestWindowWidth && place.height >= smallestWindowHeight &&
-                     place.width <= largestWindowSide && place.height <= largestWindowSide;
-  if (!sized || !OnSomeDesktop(place)) return;
+  if (place.width < smallestWindowWidth || place.height < smallestWindowHeight || !FitsSomeDesktop(place)) return;
   Ctx().windowed = place;
   Ctx().placed = true;
 }

@@ -27,6 +27,13 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   return names;
 }
 
+void ExpectPictureSize(const std::string& png, int width, int height) {
+  int w = 0, h = 0;
+  PngSize(png, w, h);
+  EXPECT_EQ(w, width) << png;
+  EXPECT_EQ(h, height) << png;
+}
+
 bool Ignored(int signal) {
   struct sigaction now {};
   return sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
@@ -61,13 +68,8 @@ TEST(WindowAndEnds, TheWindowKeepsItsSizeAndPlaceThroughF3TwiceAndTheNextRun) {
                              "window-shot " + dir + "/full.png\nkey F3\nframes 2\nexpect fullScreen 0\n"
                              "window-shot " + dir + "/back.png\nclose\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  int w = 0, h = 0;
-  PngSize(dir + "/full.png", w, h);
-  EXPECT_EQ(w, 1024);  // the desktop of the headless display
-  EXPECT_EQ(h, 768);
-  PngSize(dir + "/back.png", w, h);
-  EXPECT_EQ(w, 1000);
-  EXPECT_EQ(h, 700);
+  ExpectPictureSize(dir + "/full.png", 1024, 768);  // the desktop of the headless display
+  ExpectPictureSize(dir + "/back.png", 1000, 700);
   WindowPlace place;
   ASSERT_TRUE(DecodeWindowPlace(ReadText(dir + "/home/config/brenmoor/window.dat"), place));
   // Where the first window was centred on the 1024 x 768 desktop; centred
@@ -79,9 +81,7 @@ TEST(WindowAndEnds, TheWindowKeepsItsSizeAndPlaceThroughF3TwiceAndTheNextRun) {
 
   GameRun next = RunGame(dir, "frames 10\nexpect fullScreen 0\nwindow-shot " + dir + "/next.png\n");
   ASSERT_EQ(next.status, 0) << next.output;
-  PngSize(dir + "/next.png", w, h);
-  EXPECT_EQ(w, 1000);
-  EXPECT_EQ(h, 700);
+  ExpectPictureSize(dir + "/next.png", 1000, 700);
 
   // A damaged place is said so, and the window opens at its first place.
   std::ofstream(dir + "/home/config/brenmoor/window.dat") << "96 67 wide\n";
@@ -90,9 +90,7 @@ TEST(WindowAndEnds, TheWindowKeepsItsSizeAndPlaceThroughF3TwiceAndTheNextRun) {
   EXPECT_NE(damaged.output.find("warning: the window file " + dir + "/home/config/brenmoor/window.dat is damaged"),
             std::string::npos)
       << damaged.output;
-  PngSize(dir + "/first.png", w, h);
-  EXPECT_EQ(w, 832);
-  EXPECT_EQ(h, 634);
+  ExpectPictureSize(dir + "/first.png", 832, 634);
 }
 
 TEST(WindowAndEnds, AConfigFolderThatCannotBeMadeIsNamedOnceWithItsCauseAndTheGamePlaysOn) {
