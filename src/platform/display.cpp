@@ -154,12 +154,39 @@ bool GetWindowPlace(WindowPlace& place) {
   return true;
 }
 
+// The window's frame around its inside (the window manager's title bar and
+// borders); none without a window manager, and none in full screen.
+static void FrameSize(SDL_Window* window, int& top, int& left) {
+  top = left = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+}
+
+// A window mode window that covers a whole desktop exactly has been put
+// into full screen by the window manager: that is not its place.
+static bool CoversADesktop(const SDL_Rect& inside) {
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); i++) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_RectEquals(&bounds, &inside)) return true;
+  }
+  return false;
+}
+
 void NoteWindowPlace() {
   PlatformContext& c = Ctx();
   if (!c.window || c.fullScreen || !c.shown) return;
   if (SDL_GetWindowFlags(c.window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
-  SDL_GetWindowPosition(c.window, &c.windowed.x, &c.windowed.y);
-  SDL_GetWindowSize(c.window, &c.windowed.width, &c.windowed.height);
+  SDL_Rect inside;
+  SDL_GetWindowPosition(c.window, &inside.x, &inside.y);
+  SDL_GetWindowSize(c.window, &inside.w, &inside.h);
+  if (CoversADesktop(inside)) return;
+  // The frame's corner is kept: the window manager places a window by it,
+  // so the window comes back where it was, not a title bar lower each time.
+  int top = 0, left = 0;
+  FrameSize(c.window, top, left);
+  c.windowed.x = inside.x - left;
+  c.windowed.y = inside.y - top;
+  c.windowed.width = inside.w;
+  c.windowed.height = inside.h;
   c.placed = true;
 }
 
@@ -170,7 +197,11 @@ static void PlaceWindow(SDL_Window* window) {
     c.placed = true;
   }
   SDL_SetWindowSize(window, c.windowed.width, c.windowed.height);
-  SDL_SetWindowPosition(window, c.windowed.x, c.windowed.y);
+  // The window system is asked for the frame's corner whatever frame the
+  // window has at this moment (none, just out of full screen).
+  int top = 0, left = 0;
+  FrameSize(window, top, left);
+  SDL_SetWindowPosition(window, c.windowed.x + left, c.windowed.y + top);
   if (c.windowed.maximised) SDL_MaximizeWindow(window);
 }
 

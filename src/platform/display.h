@@ -40,8 +40,9 @@ int ScreenWidth();
 int ScreenHeight();
 void SetWindowCaption(const std::string& caption);
 
-// The window's place on the desktop in window mode: position, size when not
-// maximised, and whether it is maximised.
+// The window's place on the desktop in window mode: the corner of its frame
+// (the window manager's title bar and borders), the size of its inside when
+// not maximised, and whether it is maximised.
 struct WindowPlace {
   int x = 0, y = 0, width = 0, height = 0;
   bool maximised = false;
