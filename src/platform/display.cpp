@@ -310,6 +310,7 @@ void CloseDisplay() {
   c.target = nullptr;
   c.renderer = nullptr;
   c.window = nullptr;
+  c.shown = false;
 }
 
 void SetWindowCaption(const std::string& caption) {

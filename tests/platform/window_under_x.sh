@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real game in a real X window (Xvfb, no window manager): the window
-# carries the game's icon and takes any size the player gives it (a minimum,
-# no maximum); set into full screen from outside, as a window manager's own
+# The real game in a real X window on a 3840 x 2160 desktop (Xvfb, no window
+# manager): the window opens at 3x, carries the game's icon and takes any
+# size the player gives it (a minimum, no maximum); set into full screen from outside, as a window manager's own
 # key does, the game switches to its full-screen mode and back, the window
 # returning where it was; SIGTERM then ends the game cleanly, its options and
 # the window's place kept. Skips (77) only when Xvfb or the X utilities are
@@ -27,7 +27,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
@@ -67,13 +67,13 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q 'program specified minimum size: 208 by 158' <<<"$hints" || fail "no minimum size: $hints"
 grep -q 'maximum size' <<<"$hints" && fail "the window's size is capped: $hints"
 
-await "832x634+96+67" "the first window at 1x, centred"
+await "2496x1902+672+129" "the first window on a 3840 x 2160 desktop at 3x, centred"
 sleep 1  # the game takes what the window manager says within half a second of its own switch as the echo of it
 xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_FULLSCREEN
-await "1024x768+0+0" "full screen asked from outside"
+await "3840x2160+0+0" "full screen asked from outside"
 sleep 1
 xprop -id "$window" -remove _NET_WM_STATE
-await "832x634+96+67" "full screen left from outside"
+await "2496x1902+672+129" "full screen left from outside"
 
 kill -TERM "$running"
 wait "$running"
@@ -81,6 +81,6 @@ status=$?
 running=''
 [ "$status" = 0 ] || fail "SIGTERM ended the game with status $status"
 [ "$(od -An -tx1 -j8 -N4 "$config/options.dat" | tr -d ' ')" = 00000000 ] || fail "options.dat does not keep window mode"
-[ "$(cat "$config/window.dat")" = "96 67 832 634 0" ] || fail "window.dat holds $(cat "$config/window.dat")"
+[ "$(cat "$config/window.dat")" = "672 129 2496 1902 0" ] || fail "window.dat holds $(cat "$config/window.dat")"
 [ "$(ls "$config" | tr '\n' ' ')" = "options.dat window.dat " ] || fail "left in the folder: $(ls "$config")"
 echo "passed"
