@@ -51,6 +51,7 @@ void WriteWindowPlaceFile() {
   WindowPlace place;
   if (!GetWindowPlace(place)) return;
   std::string error;
-  if (!WriteFileAtomic(ConfigFile(fileName), EncodeWindowPlace(place), error))
+  const std::string path = ConfigFile(fileName);
+  if (!WriteFileAtomic(path, EncodeWindowPlace(place), error) && !InRefusedFolder(path))
     std::fprintf(stderr, "brenmoor: %s\n", error.c_str());
 }

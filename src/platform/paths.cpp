@@ -54,8 +54,9 @@ bool HoldsContent(const std::string& dir) { return FileExists(dir + contentMarke
 // A folder that cannot be made is said once, with its cause (a read-only
 // home, a file in the way); the game runs on, and each file it then fails
 // to write says so too.
+std::set<std::string> refused;  // the folders that could not be made
+
 std::string InFolder(const std::string& dir, const std::string& name) {
-  static std::set<std::string> refused;
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error && refused.insert(dir).second)
@@ -104,6 +105,10 @@ void SetUserHome(const std::string& dir) { userHome = WithSlash(dir); }
 
 std::string ConfigFile(const std::string& name) { return InFolder(ConfigDir(), name); }
 std::string DataFile(const std::string& name) { return InFolder(DataDir(), name); }
+
+bool InRefusedFolder(const std::string& path) {
+  return refused.count(path.substr(0, path.rfind('/') + 1)) > 0;
+}
 
 namespace {
 std::string temporaryHome;

@@ -41,3 +41,6 @@ extern const int crashSignals[5];
 // standard error, with its cause.
 std::string ConfigFile(const std::string& name);
 std::string DataFile(const std::string& name);
+// Whether the file lies in a folder that could not be made: its failure to
+// be written has been said already, with the cause.
+bool InRefusedFolder(const std::string& path);

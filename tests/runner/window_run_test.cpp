@@ -105,4 +105,7 @@ TEST(WindowAndEnds, AConfigFolderThatCannotBeMadeIsNamedOnceWithItsCauseAndTheGa
   const size_t first = run.output.find(said);
   ASSERT_NE(first, std::string::npos) << run.output;
   EXPECT_EQ(run.output.find(said, first + 1), std::string::npos) << run.output;
+  // The options written at the flag, at F3 and at the end fail for that
+  // cause alone: nothing else is said of them.
+  EXPECT_EQ(run.output.find("cannot write"), std::string::npos) << run.output;
 }
