@@ -10,6 +10,7 @@
 
 #include "frame/window_place_file.h"
 #include "frontend/options_file.h"
+#include "platform/pixmap.h"
 #include "run_game.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +92,43 @@ TEST(WindowAndEnds, TheWindowKeepsItsSizeAndPlaceThroughF3TwiceAndTheNextRun) {
             std::string::npos)
       << damaged.output;
   ExpectPictureSize(dir + "/first.png", 832, 634);
+}
+
+// Every screen pixel shows as a whole square of the window at a whole
+// scale, the borders around it black: nothing blurred, nothing lost.
+TEST(WindowAndEnds, TheScreenFillsTheWindowByWholeSquaresWithBlackBorders) {
+  const ScratchFolder scratch;
+  const std::string& dir = scratch.path;
+  const struct {
+    int width, height, scale, left, top;
+  } sizes[] = {{1664, 1268, 2, 0, 0}, {1000, 700, 1, 84, 33}, {2600, 1950, 3, 52, 24}};
+  std::string script = "window\nframes 700\n";
+  for (const auto& size : sizes) {
+    const std::string name = dir + "/" + std::to_string(size.width);
+    script += "resize " + std::to_string(size.width) + " " + std::to_string(size.height) + "\nframes 1\nshot " +
+              name + "-screen.png\nwindow-shot " + name + "-window.png\n";
+  }
+  GameRun run = RunGame(dir, script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.width);
+    const std::string name = dir + "/" + std::to_string(size.width);
+    PixelMap screen, window;
+    std::string error;
+    ASSERT_TRUE(LoadPixelMap(name + "-screen.png", screen, error)) << error;
+    ASSERT_TRUE(LoadPixelMap(name + "-window.png", window, error)) << error;
+    ASSERT_EQ(window.width, size.width);
+    ASSERT_EQ(window.height, size.height);
+    int wrong = 0;
+    for (int y = 0; y < size.height; y++)
+      for (int x = 0; x < size.width; x++) {
+        const int sx = (x - size.left) / size.scale, sy = (y - size.top) / size.scale;
+        const bool inside = x >= size.left && y >= size.top && sx < screen.width && sy < screen.height;
+        const uint32_t want = inside ? screen.pixels[static_cast<size_t>(sy) * screen.width + sx] : 0;
+        wrong += window.pixels[static_cast<size_t>(y) * size.width + x] != want;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST(WindowAndEnds, AConfigFolderThatCannotBeMadeIsNamedOnceWithItsCauseAndTheGamePlaysOn) {
