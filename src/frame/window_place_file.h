@@ -1,6 +1,7 @@
 // The window's place between runs, in "window.dat" beside the options file:
-// one line of text, "X Y WIDTH HEIGHT MAXIMISED" (MAXIMISED 0 or 1), the
-// window mode's position and size on the desktop.
+// one line of text, "X Y WIDTH HEIGHT MAXIMISED" (MAXIMISED 0 or 1): where
+// the window mode's frame has its corner on the desktop, the size of its
+// inside, and whether it is maximised.
 #pragma once
 
 #include <string>
