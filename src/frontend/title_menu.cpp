@@ -3,6 +3,7 @@
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
 #include "frame/display_mode.h"
+#include "frame/window_place_file.h"
 #include "frontend/button.h"
 #include "frontend/menus.h"
 #include "frontend/options_controls.h"
@@ -24,9 +25,10 @@ bool AnySaveFile() {
   return false;
 }
 
-void QuitFromTitle() {
+void QuitGame() {
   StopAllChannels();
   WriteOptionsFile();
+  WriteWindowPlaceFile();
   EndProgram(0);
 }
 
@@ -110,5 +112,5 @@ void TitleMenu() {
     Flip();
   }
   ResetDrawState();
-  if (leaving) QuitFromTitle();
+  if (leaving) QuitGame();
 }
