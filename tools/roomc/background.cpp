@@ -48,5 +48,8 @@ Canvas PaintBackground(const Room& room) {
   for (int x = 0; x < kRoomColumns; x++)
     for (int y = 0; y < kRoomRows; y++) ShadeUnderWalls(canvas, SpotAt(room, x, y));
   PaintTents(canvas, room);
+  const float lift = PaintedLift(room.area, room.loc.map);
+  if (lift > 1)
+    for (Rgb& p : canvas.pixels) p = Shade(p, lift);
   return canvas;
 }
