@@ -15,6 +15,7 @@ TileSpot SpotAt(const Room& room, int x, int y) {
   s.x = x;
   s.y = y;
   s.look = room.tiles[x][y].look;
+  s.ground = room.ground;
   s.up = LookAt(room, x, y - 1, s.look);
   s.down = LookAt(room, x, y + 1, s.look);
   s.left = LookAt(room, x - 1, y, s.look);

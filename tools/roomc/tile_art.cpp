@@ -4,32 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "furniture_art.h"
 #include "palette.h"
+#include "tile_paint.h"
 
 namespace {
-
-// A fixed hash: the same room paints the same picture on every build.
-uint32_t Hash(int x, int y, int salt) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               static_cast<uint32_t>(salt) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return h ^ (h >> 16);
-}
-
-float Noise(int x, int y, int salt) { return static_cast<float>(Hash(x, y, salt) % 1000) / 1000.0f; }
-
-Rgb Get(const Canvas& c, int x, int y) { return c.pixels[static_cast<size_t>(y) * c.width + x]; }
-
-void Darken(Canvas& c, int x, int y, float f) {
-  if (x >= 0 && y >= 0 && x < c.width && y < c.height) c.Put(x, y, Shade(Get(c, x, y), f));
-}
-
-// A base colour with grain: every pixel a little lighter or darker.
-void Grain(Canvas& c, int px, int py, Rgb base, float amount, int salt) {
-  for (int y = 0; y < kTile; y++)
-    for (int x = 0; x < kTile; x++)
-      c.Put(px + x, py + y, Shade(base, 1.0f - amount + 2 * amount * Noise(px + x, py + y, salt)));
-}
 
 void Speckle(Canvas& c, int px, int py, Rgb colour, int count, int size, int salt) {
   for (int i = 0; i < count; i++) {
@@ -281,6 +260,15 @@ void Lava(Canvas& c, const TileSpot& s, int px, int py) {
   if (s.down != "lava") c.Fill(px, py + kTile - 4, kTile, 4, crust);
 }
 
+
+// What lies under a rock, a grave or a tent: the room's ground, its grass or
+// its earth, or else the area's floor (grass where the area has no stone).
+void Underfoot(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
+  if (s.ground == "earth") Earth(c, s, px, py);
+  else if (s.ground == "grass" || st.floorKind != FloorKind::Flagstones) Grass(c, px, py);
+  else Floor(c, px, py, st);
+}
+
 // Things that stand on grass outdoors: seen from above, lit from the top left.
 void Tree(Canvas& c, int px, int py) {
   Grass(c, px, py);
@@ -291,17 +279,19 @@ void Tree(Canvas& c, int px, int py) {
   c.Disc(px + 16, py + 15, 6, 5, Pal("grass.light"));
 }
 
-void Rock(Canvas& c, int px, int py) {
-  Grass(c, px, py);
-  c.Disc(px + 27, py + 30, 17, 12, Shade(Pal("grass.dark"), 0.7f));
+void Rock(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
+  Underfoot(c, s, px, py, st);
+  for (int y = 20; y < 44; y++)  // its shadow on whatever it lies on
+    for (int x = 12; x < 46; x++)
+      if ((x - 27) * (x - 27) * 144 + (y - 30) * (y - 30) * 289 <= 144 * 289) Darken(c, px + x, py + y, 0.6f);
   c.Disc(px + 24, py + 26, 18, 15, Pal("outline"));
   c.Disc(px + 24, py + 26, 17, 14, Pal("stone.mid"));
   c.Disc(px + 28, py + 30, 11, 8, Pal("stone.dark"));
   c.Disc(px + 19, py + 20, 8, 6, Pal("stone.light"));
 }
 
-void Grave(Canvas& c, int px, int py) {
-  Grass(c, px, py);
+void Grave(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
+  Underfoot(c, s, px, py, st);
   c.Disc(px + 24, py + 34, 15, 9, Pal("earth.dark"));
   c.Disc(px + 24, py + 33, 13, 7, Pal("earth.mid"));
   c.Fill(px + 16, py + 6, 16, 20, Pal("outline"));
@@ -349,11 +339,17 @@ void Table(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
 
 }  // namespace
 
-bool WallLike(const std::string& look) { return look == "wall" || look == "doorway" || look == "void"; }
+bool WallLike(const std::string& look) {
+  return look == "wall" || look == "doorway" || look == "void" || look == "tapestry" || look == "timber";
+}
+
+void PaintFloor(Canvas& c, int px, int py, const AreaStyle& st) { Floor(c, px, py, st); }
+void PaintWall(Canvas& c, const TileSpot& s, const AreaStyle& st) { Wall(c, s, s.x * kTile, s.y * kTile, st); }
 
 void PaintTile(Canvas& c, const TileSpot& s, const AreaStyle& st) {
   const int px = s.x * kTile, py = s.y * kTile;
   const std::string& l = s.look;
+  if (PaintFurniture(c, s, st)) return;
   if (l == "grass") Grass(c, px, py);
   else if (l == "earth") Earth(c, s, px, py);
   else if (l == "firepit") FirePit(c, s, px, py);
@@ -366,10 +362,10 @@ void PaintTile(Canvas& c, const TileSpot& s, const AreaStyle& st) {
   else if (l == "water") Water(c, s, px, py);
   else if (l == "lava") Lava(c, s, px, py);
   else if (l == "tree") Tree(c, px, py);
-  else if (l == "rock") Rock(c, px, py);
-  else if (l == "grave") Grave(c, px, py);
+  else if (l == "rock") Rock(c, s, px, py, st);
+  else if (l == "grave") Grave(c, s, px, py, st);
   else if (l == "table") Table(c, s, px, py, st);
-  else if (l == "tent") Grass(c, px, py);  // the tent itself is drawn over its block
+  else if (l == "tent") Underfoot(c, s, px, py, st);  // the tent itself is drawn over its block
   else if (l == "void") c.Fill(px, py, kTile, kTile, Pal("outline"));
   else Floor(c, px, py, st);
 }
