@@ -67,10 +67,15 @@ std::vector<AreaLight> SummariseAreas(const std::vector<RoomLight>& rooms) {
     AreaLight area;
     area.area = name;
     for (const RoomLight& room : rooms)
-      if (room.area == name) lit.push_back(room.lit), area.mostlyBlack += room.blackShare > 0.5;
+      if (room.area == name) {
+        lit.push_back(room.lit);
+        area.mostlyBlack += room.blackShare > 0.5;
+        area.r += room.r, area.g += room.g, area.b += room.b;
+      }
     if (lit.empty()) continue;
     std::sort(lit.begin(), lit.end());
     const size_t n = lit.size();
+    area.r /= n, area.g /= n, area.b /= n;
     area.rooms = static_cast<int>(n);
     area.median = n % 2 ? lit[n / 2] : (lit[n / 2 - 1] + lit[n / 2]) / 2;
     area.darkest = lit.front();

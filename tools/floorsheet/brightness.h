@@ -29,6 +29,7 @@ struct AreaLight {
   int rooms = 0;
   double median = 0, darkest = 0;
   int mostlyBlack = 0;  // rooms more than half black
+  double r = 0, g = 0, b = 0;  // the mean of its rooms' colours
 };
 
 // The areas in the order the castle climbs them.

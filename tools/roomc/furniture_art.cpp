@@ -173,8 +173,8 @@ void Pew(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
 }
 
 // A grave slab set in the floor, a cross cut in it and a gilt name plate.
-void Tomb(Canvas& c, int px, int py, const AreaStyle& st) {
-  PaintFloor(c, px, py, st);
+void Tomb(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
+  PaintUnderfoot(c, s, st);
   ShadowBelow(c, px + 12, py + 44, 30, 3);
   Part(c, px + 9, py + 4, 30, 40, Pal("stone.light"));
   c.Fill(px + 23, py + 9, 3, 20, Shade(Pal("stone.light"), 0.6f));
@@ -232,8 +232,8 @@ void Skull(Canvas& c, int x, int y) {
   c.Put(x - 2, y - 3, Pal("eye.white"));
 }
 
-void Bones(Canvas& c, int px, int py, const AreaStyle& st) {
-  PaintFloor(c, px, py, st);
+void Bones(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
+  PaintUnderfoot(c, s, st);
   for (int i = 0; i < 3; i++) {
     const uint32_t h = Hash(px + i, py, 80);
     const int x = px + 8 + static_cast<int>(h % 30), y = py + 8 + static_cast<int>(h / 30 % 30);
@@ -262,7 +262,7 @@ void BonePile(Canvas& c, int px, int py, const AreaStyle& st) {
 
 // A spider's web spun across a corner: threads out from it, rings across.
 void Web(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
-  PaintFloor(c, px, py, st);
+  PaintUnderfoot(c, s, st);
   const bool right = WallLike(s.right) || (!WallLike(s.left) && Hash(px, py, 90) % 2);
   const bool bottom = WallLike(s.down) || (!WallLike(s.up) && Hash(px, py, 91) % 2);
   const int cx = right ? px + kTile - 1 : px, cy = bottom ? py + kTile - 1 : py;
@@ -314,10 +314,10 @@ bool PaintFurniture(Canvas& c, const TileSpot& s, const AreaStyle& st) {
   else if (l == "tapestry") Tapestry(c, s, px, py, st);
   else if (l == "altar") Altar(c, s, px, py, st);
   else if (l == "pew") Pew(c, s, px, py, st);
-  else if (l == "tomb") Tomb(c, px, py, st);
+  else if (l == "tomb") Tomb(c, s, px, py, st);
   else if (l == "throne") Throne(c, px, py, st);
   else if (l == "dais") Dais(c, s, px, py, st);
-  else if (l == "bones") Bones(c, px, py, st);
+  else if (l == "bones") Bones(c, s, px, py, st);
   else if (l == "bonepile") BonePile(c, px, py, st);
   else if (l == "web") Web(c, s, px, py, st);
   else if (l == "timber") Timber(c, s, px, py);

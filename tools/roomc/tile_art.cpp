@@ -345,6 +345,7 @@ bool WallLike(const std::string& look) {
 
 void PaintFloor(Canvas& c, int px, int py, const AreaStyle& st) { Floor(c, px, py, st); }
 void PaintWall(Canvas& c, const TileSpot& s, const AreaStyle& st) { Wall(c, s, s.x * kTile, s.y * kTile, st); }
+void PaintUnderfoot(Canvas& c, const TileSpot& s, const AreaStyle& st) { Underfoot(c, s, s.x * kTile, s.y * kTile, st); }
 
 void PaintTile(Canvas& c, const TileSpot& s, const AreaStyle& st) {
   const int px = s.x * kTile, py = s.y * kTile;
