@@ -136,15 +136,20 @@ void Moss(Canvas& c, int px, int py) {
   }
 }
 
-// The lava floors' rock is split by glowing seams: red edges, a hot core.
+// The lava floors' rock glows through its joints: seams of red edges and an
+// orange core that run along the mortar between the stones.
 void Embers(Canvas& c, int px, int py) {
-  if (!Marked(px, py, 40, 45)) return;
-  const int x = 2 + static_cast<int>(Hash(px, py, 41) % 12), y = 8 + static_cast<int>(Hash(px, py, 42) % 30);
-  Crack(px, py, x, y, 20 + static_cast<int>(Hash(px, py, 43) % 16), 44, [&](int cx, int cy) {
-    c.Put(cx, cy - 1, Pal("lava.red"));
-    c.Put(cx, cy + 1, Pal("lava.red"));
-    c.Put(cx, cy, Pal("lava.orange"));
-  });
+  if (!Marked(px, py, 40, 55)) return;
+  const bool across = Hash(px, py, 41) % 2;
+  const int joint = Hash(px, py, 42) % 2 ? 23 : 47;
+  const int start = static_cast<int>(Hash(px, py, 43) % 20), length = 12 + static_cast<int>(Hash(px, py, 44) % 20);
+  for (int i = start; i < std::min(kTile, start + length); i++) {
+    const int x = across ? i : joint, y = across ? joint : i;
+    const int dx = across ? 0 : 1, dy = across ? 1 : 0;
+    c.Put(px + x - dx, py + y - dy, Pal("lava.red"));
+    c.Put(px + x + dx, py + y + dy, Pal("lava.red"));
+    c.Put(px + x, py + y, Pal("lava.orange"));
+  }
 }
 
 // Vashek's halls: a gold lozenge where four stones meet, every other tile.
@@ -199,9 +204,22 @@ void WallFace(Canvas& c, int px, int py, const AreaStyle& st) {
     for (int x = 0; x < kTile; x++) Darken(c, px + x, py + y, 0.9f);
 }
 
-// The top of a wall: dark, with a lighter rim where it meets the room.
+// The top of a wall: dark, with a lighter rim where it meets the room. Where
+// it borders the room its coping stones show, so a wall beside the room
+// reads as a wall and its doors stand in masonry.
+void Coping(Canvas& c, int px, int py, const AreaStyle& st) {
+  for (int row = 0; row < 3; row++)
+    for (int bx = row % 2 ? -12 : 0; bx < kTile; bx += 24) {
+      const Rgb stone = Shade(st.wall, 0.55f + 0.12f * Noise(px + bx, py + row, 22));
+      const int x0 = std::max(bx, 0), x1 = std::min(bx + 23, kTile);
+      c.Fill(px + x0, py + row * 16, x1 - x0, 15, stone);
+      c.Fill(px + x0, py + row * 16, x1 - x0, 1, Shade(stone, 1.2f));
+    }
+}
+
 void WallTop(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
   Grain(c, px, py, st.wallDark, 0.08f, 21);
+  if (!WallLike(s.up) || !WallLike(s.left) || !WallLike(s.right)) Coping(c, px, py, st);
   if (!WallLike(s.up)) c.Fill(px, py, kTile, 2, st.wall);
   if (!WallLike(s.left)) c.Fill(px, py, 2, kTile, st.wall);
   if (!WallLike(s.right)) c.Fill(px + kTile - 2, py, 2, kTile, Shade(st.wall, 0.8f));
