@@ -14,6 +14,14 @@ struct Run {  // how a piece joins the same piece beside it
 };
 Run RunOf(const TileSpot& s) { return {s.left == s.look, s.right == s.look}; }
 
+// The stretch of a piece on its tile: to the tile's edge where it joins its
+// neighbour, `inset` pixels short of it where it ends.
+Run Span(const TileSpot& s, int px, int inset, int& x0, int& x1) {
+  const Run run = RunOf(s);
+  x0 = px + (run.left ? 0 : inset), x1 = px + (run.right ? kTile : kTile - inset);
+  return run;
+}
+
 // One solid part: outlined, its top and left edges catching the light, its
 // bottom and right edges in shadow. A part that runs on into the next tile
 // has no edge on that side.
@@ -51,8 +59,7 @@ void ShadowBelow(Canvas& c, int x, int y, int w, int h) {
 
 // A tall case against the wall behind; neighbouring cases make one long one.
 void Case(Canvas& c, const TileSpot& s, int px, int py, Rgb wood, int& x0, int& x1) {
-  const Run run = RunOf(s);
-  x0 = px + (run.left ? 0 : 2), x1 = px + (run.right ? kTile : kTile - 2);
+  const Run run = Span(s, px, 2, x0, x1);
   Part(c, x0, py + 1, x1 - x0, kTile - 3, wood, run);
   c.Fill(x0 + (run.left ? 0 : 3), py + 4, x1 - x0 - (run.left ? 0 : 3) - (run.right ? 0 : 3), kTile - 9, Shade(wood, 0.45f));
   for (int shelf = 0; shelf < 3; shelf++) c.Fill(x0 + 1, py + 16 + shelf * 14, x1 - x0 - 2, 2, Shade(wood, 1.15f));
@@ -123,8 +130,8 @@ void Stores(Canvas& c, const TileSpot& s, int px, int py) {
 void Tapestry(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
   PaintWall(c, s, st);
   if (WallLike(s.down)) return;  // seen from above there is no face to hang it on
-  const Run run = RunOf(s);
-  const int x0 = px + (run.left ? 0 : 6), x1 = px + (run.right ? kTile : kTile - 6);
+  int x0, x1;
+  const Run run = Span(s, px, 6, x0, x1);
   c.Fill(x0 - (run.left ? 0 : 2), py + 3, x1 - x0 + (run.left ? 0 : 2) + (run.right ? 0 : 2), 3, Pal("wood.dark"));
   c.Fill(x0, py + 6, x1 - x0, 36, Pal("outline"));
   for (int y = py + 7; y < py + 41; y++)
@@ -144,8 +151,8 @@ void Tapestry(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st)
 
 void Altar(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
   PaintFloor(c, px, py, st);
-  const Run run = RunOf(s);
-  const int x0 = px + (run.left ? 0 : 3), x1 = px + (run.right ? kTile : kTile - 3);
+  int x0, x1;
+  const Run run = Span(s, px, 3, x0, x1);
   ShadowBelow(c, x0 + 3, py + 42, x1 - x0, 5);
   Part(c, x0, py + 12, x1 - x0, 30, Pal("stone.light"), run);
   Part(c, x0, py + 12, x1 - x0, 13, Pal("bone"), run);  // the altar cloth over the top and the front
@@ -162,8 +169,8 @@ void Altar(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
 // A church bench: a back rail above a seat; neighbouring pews make one bench.
 void Pew(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
   PaintFloor(c, px, py, st);
-  const Run run = RunOf(s);
-  const int x0 = px + (run.left ? 0 : 4), x1 = px + (run.right ? kTile : kTile - 4);
+  int x0, x1;
+  const Run run = Span(s, px, 4, x0, x1);
   ShadowBelow(c, x0 + 3, py + 36, x1 - x0, 6);
   Part(c, x0, py + 8, x1 - x0, 10, Pal("wood.mid"), run);
   Part(c, x0, py + 20, x1 - x0, 16, Pal("wood.light"), run);
