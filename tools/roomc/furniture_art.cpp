@@ -149,11 +149,20 @@ void Tapestry(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st)
 
 // --- Standing in the room ------------------------------------------------------
 
-void Altar(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
+// A piece that joins its neighbours, standing on the floor: the floor, the
+// piece's stretch and its shadow on the floor from `shadowY` down.
+Run StandingPiece(Canvas& c, const TileSpot& s, const AreaStyle& st, int inset, int shadowY, int shadowHeight, int& x0,
+                  int& x1) {
+  const int px = s.x * kTile, py = s.y * kTile;
   PaintFloor(c, px, py, st);
+  const Run run = Span(s, px, inset, x0, x1);
+  ShadowBelow(c, x0 + 3, py + shadowY, x1 - x0, shadowHeight);
+  return run;
+}
+
+void Altar(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
   int x0, x1;
-  const Run run = Span(s, px, 3, x0, x1);
-  ShadowBelow(c, x0 + 3, py + 42, x1 - x0, 5);
+  const Run run = StandingPiece(c, s, st, 3, 42, 5, x0, x1);
   Part(c, x0, py + 12, x1 - x0, 30, Pal("stone.light"), run);
   Part(c, x0, py + 12, x1 - x0, 13, Pal("bone"), run);  // the altar cloth over the top and the front
   if (!run.right) {  // the runner down the middle of the whole altar, and its cross
@@ -167,11 +176,9 @@ void Altar(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
 }
 
 // A church bench: a back rail above a seat; neighbouring pews make one bench.
-void Pew(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
-  PaintFloor(c, px, py, st);
+void Pew(Canvas& c, const TileSpot& s, int py, const AreaStyle& st) {
   int x0, x1;
-  const Run run = Span(s, px, 4, x0, x1);
-  ShadowBelow(c, x0 + 3, py + 36, x1 - x0, 6);
+  const Run run = StandingPiece(c, s, st, 4, 36, 6, x0, x1);
   Part(c, x0, py + 8, x1 - x0, 10, Pal("wood.mid"), run);
   Part(c, x0, py + 20, x1 - x0, 16, Pal("wood.light"), run);
   c.Fill(x0, py + 27, x1 - x0, 1, Pal("wood.mid"));
@@ -320,7 +327,7 @@ bool PaintFurniture(Canvas& c, const TileSpot& s, const AreaStyle& st) {
   else if (l == "pantry") Stores(c, s, px, py);
   else if (l == "tapestry") Tapestry(c, s, px, py, st);
   else if (l == "altar") Altar(c, s, px, py, st);
-  else if (l == "pew") Pew(c, s, px, py, st);
+  else if (l == "pew") Pew(c, s, py, st);
   else if (l == "tomb") Tomb(c, s, px, py, st);
   else if (l == "throne") Throne(c, px, py, st);
   else if (l == "dais") Dais(c, s, px, py, st);
