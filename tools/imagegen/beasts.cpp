@@ -103,7 +103,7 @@ void Scorpion(Figure& f, int step) {
     f.Ellipse(tail[k].x + (k > 2 ? sway : 0), tail[k].y, r, r * 0.95f, k % 2 ? Shade(shell, 0.9f) : shell);
   }
   const Pt tip{tail[6].x + sway, tail[6].y};
-  f.Poly({{tip.x - 1, tip.y - 2}, {tip.x - 6, tip.y + 1}, {tip.x - 3, tip.y + 5}, {tip.x, tip.y + 2}}, Pal("outline"));  // the sting
+  f.Poly({{tip.x - 1, tip.y - 2}, {tip.x - 6, tip.y + 1}, {tip.x - 3, tip.y + 5}, {tip.x, tip.y + 2}}, Pal("blood"));  // the sting, red so it shows on dark floors
   f.Poly({{12, 37}, {16, 33.5f}, {32, 34}, {36, 37}, {32, 41}, {16, 41}}, shell);  // the body
   for (float x : {20.0f, 25.0f, 30.0f}) f.Line({x, 34.5f}, {x, 40.5f}, 1, dark);  // its plates
   f.Line({14, 36}, {7.0f, 33.0f - step}, 2.4f, shell);  // pincers
@@ -154,12 +154,14 @@ Canvas Shadows(const ImageSpec& spec) {
   });
 }
 
-// Vashek's head as it lies on the floor, turned two ways: the pale face in
-// profile, the slicked hair's widow's peak, a pointed ear, the fangs bared,
-// the crown fallen askew and a pool of blood.
+// Vashek's head: the pale face in profile, the slicked hair's widow's peak,
+// a pointed ear, the fangs bared, the crown fallen askew and a pool of
+// blood. Frame 0 lies on its side, crown to the right: the ending turns it a
+// quarter back and shows it upright, and it lies so on the floor; frame 1
+// stands on its neck, facing the other way.
 Canvas VashekHead(const ImageSpec& spec) {
   return PaintedStrip(spec, [](Painter& p, int frame) {
-    Figure f(p, frame == 1);
+    Figure f(p, frame == 1, frame == 0);
     const Rgb skin = Pal("vampire.skin");
     f.Ellipse(24, 40, 15, 4, Pal("vashek.blood"));  // the pool
     f.Ellipse(25, 30, 10, 9.5f, skin);
