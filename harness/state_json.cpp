@@ -1,4 +1,4 @@
-#include "state/state_json.h"
+#include "state_json.h"
 
 #include "assets/sounds.h"
 #include "platform/audio.h"
