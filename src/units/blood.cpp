@@ -8,7 +8,7 @@
 #include "state/random.h"
 #include "state/utility.h"
 #include "units/effects.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 constexpr float fadeStep = 0.02f;

@@ -21,7 +21,7 @@
 #include "units/effects.h"
 #include "units/loot.h"
 #include "world/door.h"
-#include "units/unit.h"
+#include "state/unit.h"
 #include "world/map_rules.h"
 
 namespace {

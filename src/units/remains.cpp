@@ -9,7 +9,7 @@
 #include "state/random.h"
 #include "state/utility.h"
 #include "units/effects.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 void AddRecord(float x, float y, int frame, int isHead) {

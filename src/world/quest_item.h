@@ -2,7 +2,7 @@
 // the location is first built: a key, a gem, a diamond, the ring.
 #pragma once
 
-#include "units/unit.h"
+#include "state/unit.h"
 
 // Who may carry a map's item.
 enum class Carrier {
