@@ -18,7 +18,7 @@
 #include "platform/input.h"
 #include "state/game_state.h"
 #include "state/utility.h"
-#include "story/game_menu.h"
+#include "screens/game_menu.h"
 #include "story/messages.h"
 #include "story/quests.h"
 #include "units/combat.h"
