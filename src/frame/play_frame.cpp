@@ -33,6 +33,7 @@
 #include "world/map_rules.h"
 #include "world/mini_map.h"
 #include "world/unit_movement.h"
+#include "world/world_tint.h"
 
 #include <cmath>
 #include <iterator>

@@ -12,7 +12,6 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "story/quests.h"
 #include "platform/image.h"
 #include "state/random.h"
@@ -23,6 +22,7 @@
 #include "world/door.h"
 #include "state/unit.h"
 #include "world/map_rules.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr int pickupPause = 500;
