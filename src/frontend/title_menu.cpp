@@ -17,7 +17,7 @@
 #include "platform/paths.h"
 #include "state/game_state.h"
 #include "state/utility.h"
-#include "story/tutorial.h"
+#include "screens/tutorial.h"
 
 bool AnySaveFile() {
   for (int slot = 1; slot <= 5; slot++)
