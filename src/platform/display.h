@@ -81,6 +81,12 @@ uint64_t FramesPresented();
 // Called at the end of every Flip; the script runner feeds its input here.
 void SetPresentHook(std::function<void()> hook);
 
+// While off, every Flip runs as ever (clock, events, hook) but leaves the
+// screen as it was: the script runner's way through the logo and the title,
+// which no check looks at, at a fraction of their drawing's cost. The first
+// frame after it is switched back on is drawn in full.
+void DrawFrames(bool on);
+
 // The last presented frame, RGBA bytes row by row (valid until the next draw).
 bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height);
 bool SaveScreenPng(const std::string& path, std::string& error);

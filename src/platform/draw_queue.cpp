@@ -202,6 +202,13 @@ void DrawingChanged() { changed = true; }
 
 bool DrawingQueued() { return !queued.commands.empty(); }
 
+void DropQueuedFrame() {
+  for (const DrawCommand& command : queued.commands)
+    if (command.op == Op::Tint) Run(command, queued);
+  queued.Clear();
+  changed = true;
+}
+
 bool DrawQueuedFrame() {
   const bool repeat = !changed && queued == lastDrawn;
   if (!repeat)

@@ -25,5 +25,9 @@ void DrawingChanged();
 // The list is emptied either way.
 bool DrawQueuedFrame();
 
+// Empties the list without drawing it, but for the tints, whose pictures
+// outlive the frame; the next frame is drawn in full.
+void DropQueuedFrame();
+
 // True while drawing commands wait for the next present.
 bool DrawingQueued();
