@@ -16,7 +16,7 @@ const SingleSize singleSizes[] = {
     {"barra_vazia_2.bmp", 10, 100},      {"sound.png", 128, 128},
     {"music.png", 128, 128},             {"no_sound.png", 128, 128},
     {"no_music.png", 128, 128},          {"seta.png", 48, 48},
-    {"flecha.bmp", 32, 8},               {"background.bmp", 1024, 768},
+    {"flecha.bmp", 14, 4},               {"background.bmp", 1024, 768},
     {"moldura_menu_ingame.bmp", 340, 310}, {"moldura_help.bmp", 560, 300},
     {"seta_audio.bmp", 200, 150},        {"background_objetivos.bmp", 600, 440},
     {"estrela.bmp", 16, 16},             {"background_historia.bmp", 640, 400},
