@@ -67,6 +67,8 @@ struct Walk {
   int deathsSinceSave = 0;
 } walk;
 
+// More potions than a bag could ever want.
+constexpr int stackOfPotions = 10;
 // A place that kills the hero this often in a row is not his to pass.
 constexpr int deathsAtOnePlace = 8;
 
@@ -636,7 +638,10 @@ bool Trade(int count, int perTrade, Pick pick) {
   return false;
 }
 
+// Killed since his last save, a player learns: this time the potions come
+// before any gear, as many as the gold pays for.
 bool Buy(int itemId, int count) {
+  if (itemId == anyHealingPotion && walk.deathsSinceSave > 0) count = generalSlots * stackOfPotions;
   return Trade(count, count, [itemId] { return StockSlotOf(itemId); });
 }
 
