@@ -108,6 +108,12 @@ add_custom_target(contact-sheet
   DEPENDS brenmoor-contactsheet ${IMAGES_STAMP}
   COMMENT "Drawing the contact sheet of every picture")
 
+# The reference pictures' comparer (and compactor), for the tests and
+# scripts/update-pictures.
+add_executable(brenmoor-picturediff ${CMAKE_SOURCE_DIR}/tools/picturediff/main.cpp ${CMAKE_SOURCE_DIR}/tools/imagegen/canvas.cpp)
+target_include_directories(brenmoor-picturediff PRIVATE ${CMAKE_SOURCE_DIR}/tools/imagegen)
+target_link_libraries(brenmoor-picturediff PRIVATE brenmoor_game PNG::PNG)
+
 # The entrance hall painted in every art area, side by side
 # (`cmake --build . --target area-sheet`).
 add_custom_target(area-sheet
@@ -122,7 +128,7 @@ add_custom_target(area-sheet
 file(GLOB FLOORSHEET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/floorsheet/*.cpp)
 add_executable(brenmoor-floorsheet ${FLOORSHEET_SOURCES} ${CMAKE_SOURCE_DIR}/tools/imagegen/canvas.cpp)
 target_include_directories(brenmoor-floorsheet PRIVATE ${CMAKE_SOURCE_DIR}/tools/imagegen)
-target_link_libraries(brenmoor-floorsheet PRIVATE brenmoor_game)
+target_link_libraries(brenmoor-floorsheet PRIVATE brenmoor_game nlohmann_json::nlohmann_json)
 add_custom_target(floor-sheets
   COMMAND brenmoor-floorsheet ${CMAKE_SOURCE_DIR}/content/world/world.tsv ${GAME_DIR} ${CMAKE_BINARY_DIR}/floors
   DEPENDS brenmoor-floorsheet

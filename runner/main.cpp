@@ -1,4 +1,4 @@
-// brenmoor-script [--seed N] [--home DIR] [--game DIR] SCRIPT
+// brenmoor-script [--seed N] [--home DIR] [--game DIR] [--real-time] [--language ENG|POR] SCRIPT
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,7 +7,7 @@
 #include "runner.h"
 
 static int Usage() {
-  std::fprintf(stderr, "usage: brenmoor-script [--seed N] [--home DIR] [--game DIR] SCRIPT\n");
+  std::fprintf(stderr, "usage: brenmoor-script [--seed N] [--home DIR] [--game DIR] [--real-time] [--language ENG|POR] SCRIPT\n");
   return 2;
 }
 
@@ -16,11 +16,17 @@ int main(int argc, char** argv) {
   std::string path;
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
-    if ((arg == "--seed" || arg == "--home" || arg == "--game") && i + 1 < argc) {
+    if ((arg == "--seed" || arg == "--home" || arg == "--game" || arg == "--language") && i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--seed") options.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
       if (arg == "--home") options.home = value;
       if (arg == "--game") options.gameDir = value;
+      if (arg == "--language") {
+        if (value != "ENG" && value != "POR") return Usage();
+        options.language = value;
+      }
+    } else if (arg == "--real-time") {
+      options.realTime = true;
     } else if (path.empty() && !arg.empty() && arg[0] != '-') {
       path = arg;
     } else {

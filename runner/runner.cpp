@@ -1,6 +1,8 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,8 +18,9 @@
 #include "items/item_lookup.h"
 #include "persistence/save_game.h"
 #include "state/game_state.h"
-#include "state/state_json.h"
+#include "state_json.h"
 #include "story/quests.h"
+#include "units/loot.h"
 #include "units/progression.h"
 
 namespace {
@@ -26,6 +29,7 @@ struct RunnerState {
   size_t next = 0;
   int waitFrames = 0;
   int failures = 0;
+  bool ending = false;  // the script closed the game or stopped it by a signal
 };
 RunnerState runner;
 
@@ -110,6 +114,27 @@ void SetUnitEnergy(const ScriptCommand& c) {
   Fail(c, "no unit of kind " + std::to_string(c.a) + " here");
 }
 
+// As if a monster had died on the tile: a coin, or one of the item, lying
+// at its centre.
+void DropOnTile(const ScriptCommand& c) {
+  const float x = static_cast<float>(c.b * tileSize + tileSize / 2), y = static_cast<float>(c.c * tileSize + tileSize / 2);
+  if (c.a == 0) return DropCoin(x, y);
+  const auto item = ItemById(c.a);
+  if (!item) return Fail(c, "no item has the id " + std::to_string(c.a));
+  DropItem(x, y, item->number, 1);
+}
+
+// Slot N's file keeps only its first half, as a crash in the middle of a
+// write by another program would leave it.
+void DamageSlot(const ScriptCommand& c) {
+  const std::string path = SaveFilePath(c.a);
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return Fail(c, "slot " + std::to_string(c.a) + " holds no game to damage");
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes.substr(0, bytes.size() / 2);
+  if (!out) Fail(c, "cannot write " + path);
+}
+
 // The player's disk has no room left: every file the game writes from now
 // on fails as a full disk fails.
 ssize_t WriteToAFullDisk(int, const void*, size_t) {
@@ -121,6 +146,19 @@ void FillTheDisk() {
   FileSystemCalls full = SystemFileCalls();
   full.write = WriteToAFullDisk;
   UseFileCalls(full);
+}
+
+// As the player closing the window or the system stopping the game: the
+// game itself ends at the next frame, with the script's verdict when a
+// check failed before.
+void EndTheGame(const ScriptCommand& c) {
+  if (runner.failures) EndProgram(1);
+  runner.ending = true;
+  runner.waitFrames = 2;
+  if (c.kind == ScriptCommand::Signal)
+    std::raise(c.a);
+  else
+    SendWindowClose();
 }
 
 void Execute(const ScriptCommand& c) {
@@ -170,6 +208,11 @@ void Execute(const ScriptCommand& c) {
       if (!SaveGame(c.a, &error)) Fail(c, error);
       break;
     case ScriptCommand::Energy: SetUnitEnergy(c); break;
+    case ScriptCommand::Drop: DropOnTile(c); break;
+    case ScriptCommand::Damage: DamageSlot(c); break;
+    case ScriptCommand::HeroEnergy:  // as after a long fight: the next blow may be his last
+      if (progress.player) progress.player->energy = std::min(c.a, progress.player->maxEnergy);
+      break;
     case ScriptCommand::Experience:  // as a kill worth that much: at most one level earned
       if (progress.player) {
         progress.player->xp += c.a;
@@ -180,6 +223,14 @@ void Execute(const ScriptCommand& c) {
     case ScriptCommand::Win:  // as if Vashek had just fallen: the next passage plays the ending
       flow.gameWon = 1;
       break;
+    case ScriptCommand::Resize: ResizeWindow(c.a, c.b); break;
+    case ScriptCommand::WindowMouse: SendWindowMouse(c.a, c.b, false); break;
+    case ScriptCommand::WindowClick: SendWindowMouse(c.a, c.b, true); break;
+    case ScriptCommand::WindowShot:
+      if (!SaveWindowPng(c.text, error)) Fail(c, error);
+      break;
+    case ScriptCommand::Close:
+    case ScriptCommand::Signal: EndTheGame(c); break;
     case ScriptCommand::LoadSlot:  // as the load page's Play button: the play loop goes on with the loaded game
       if (!LoadGame(c.a, &error)) Fail(c, error);
       break;
@@ -191,7 +242,9 @@ void OnPresent() {
   if (runner.waitFrames > 0 && --runner.waitFrames > 0) return;
   const auto& commands = runner.script->commands;
   while (runner.next < commands.size() && runner.waitFrames == 0) Execute(commands[runner.next++]);
-  if (runner.next >= commands.size() && runner.waitFrames == 0) EndProgram(runner.failures ? 1 : 0);
+  if (runner.next < commands.size() || runner.waitFrames != 0) return;
+  if (runner.ending) Fail(commands.back(), "the game went on after it was told to end");
+  EndProgram(runner.failures ? 1 : 0);
 }
 }  // namespace
 
@@ -204,6 +257,8 @@ void RunScript(const Script& script, const RunnerOptions& options) {
   LaunchOptions launch;
   launch.headless = true;
   launch.seed = options.seed;
+  launch.realTime = options.realTime;
   if (script.displayMode >= 0) launch.fullScreen = script.displayMode;
+  if (!options.language.empty()) launch.language = options.language;
   Main(launch);
 }

@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <csignal>
 #include <sstream>
 
 namespace {
@@ -49,8 +50,10 @@ bool ParseCharacter(const std::string& word, uint32_t& cp) {
 std::string RestOfLine(std::istringstream& in) {
   std::string rest;
   std::getline(in, rest);
+  // Spaces before a comment are not part of the value.
   size_t start = rest.find_first_not_of(" \t");
-  return start == std::string::npos ? "" : rest.substr(start);
+  if (start == std::string::npos) return "";
+  return rest.substr(start, rest.find_last_not_of(" \t") + 1 - start);
 }
 
 // One line's command(s); `click` stands for five of them.
@@ -66,6 +69,9 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     script.commands.push_back(copy);
   };
   std::string w1, w2, w3;
+  if (!script.commands.empty() && (script.commands.back().kind == ScriptCommand::Close ||
+                                   script.commands.back().kind == ScriptCommand::Signal))
+    return why = "the game has ended: nothing may follow close or signal", false;
   if (verb == "window" || verb == "fullscreen") {
     if (!first) return why = verb + " must be the first command", false;
     script.displayMode = verb == "fullscreen" ? 1 : 0;
@@ -97,10 +103,26 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     in >> w1;
     if (!ParseCharacter(w1, c.character)) return why = "type takes one character", false;
     add(ScriptCommand::Type);
-  } else if (verb == "shot" || verb == "state") {
+  } else if (verb == "resize") {
+    in >> w1 >> w2;
+    if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b) || c.a < 1 || c.b < 1) return why = "resize takes W H", false;
+    add(ScriptCommand::Resize);
+  } else if (verb == "window-mouse" || verb == "window-click") {
+    in >> w1 >> w2;
+    if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b)) return why = verb + " takes X Y", false;
+    add(verb == "window-mouse" ? ScriptCommand::WindowMouse : ScriptCommand::WindowClick);
+  } else if (verb == "close") {
+    add(ScriptCommand::Close);
+  } else if (verb == "signal") {
+    in >> w1;
+    if (w1 == "TERM") c.a = SIGTERM;
+    else if (w1 == "HUP") c.a = SIGHUP;
+    else return why = "signal takes TERM or HUP", false;
+    add(ScriptCommand::Signal);
+  } else if (verb == "shot" || verb == "state" || verb == "window-shot") {
     c.text = RestOfLine(in);
     if (c.text.empty()) return why = verb + " takes a path", false;
-    add(verb == "shot" ? ScriptCommand::Shot : ScriptCommand::State);
+    add(verb == "shot" ? ScriptCommand::Shot : verb == "state" ? ScriptCommand::State : ScriptCommand::WindowShot);
   } else if (verb == "focus") {
     in >> w1;
     if (w1 != "in" && w1 != "out") return why = "focus takes in or out", false;
@@ -124,14 +146,18 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 1) return why = "xp takes a positive amount", false;
     add(ScriptCommand::Experience);
+  } else if (verb == "hero-energy") {
+    in >> w1;
+    if (!ParseInt(w1, c.a) || c.a < 1) return why = "hero-energy takes a positive amount", false;
+    add(ScriptCommand::HeroEnergy);
   } else if (verb == "energy") {
     in >> w1 >> w2;
     if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b) || c.b < 1) return why = "energy takes a kind and a positive amount", false;
     add(ScriptCommand::Energy);
-  } else if (verb == "save" || verb == "load") {
+  } else if (verb == "save" || verb == "load" || verb == "damage") {
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 1 || c.a > 5) return why = verb + " takes a slot 1 to 5", false;
-    add(verb == "save" ? ScriptCommand::SaveSlot : ScriptCommand::LoadSlot);
+    add(verb == "save" ? ScriptCommand::SaveSlot : verb == "load" ? ScriptCommand::LoadSlot : ScriptCommand::Damage);
   } else if (verb == "mouse-unit") {
     in >> w1;
     c.text = w1;
@@ -139,6 +165,12 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
       return why = "mouse-unit takes a kind or type:T", false;
     c.b = w1.rfind("type:", 0) == 0;
     add(ScriptCommand::MouseUnit);
+  } else if (verb == "drop") {
+    in >> w1 >> w2 >> w3;  // "coin" stands for item 0
+    if ((w1 != "coin" && !ParseInt(w1, c.a)) || !ParseInt(w2, c.b) || !ParseInt(w3, c.c))
+      return why = "drop takes coin or an item id, then TX TY", false;
+    if (w1 == "coin") c.a = 0;
+    add(ScriptCommand::Drop);
   } else if (verb == "expect") {
     in >> c.text;
     c.value = RestOfLine(in);
@@ -158,7 +190,7 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     return why = "unknown command " + verb, false;
   }
   std::string extra;
-  if (verb != "shot" && verb != "state" && verb != "expect" && (in >> extra)) return why = "unexpected " + extra, false;
+  if (verb != "shot" && verb != "state" && verb != "window-shot" && verb != "expect" && (in >> extra)) return why = "unexpected " + extra, false;
   return true;
 }
 }  // namespace

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "state/game_state.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 constexpr int framesPerSecond = 60;

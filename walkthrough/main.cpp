@@ -2,7 +2,7 @@
 // Game to the ending, as a player with the walkthrough beside him would:
 // by the pointer and the keys alone, seeing only what is on the screen.
 //
-//   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--pace full|human]
+//   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--pace full|human] [--real-time]
 //
 // At a human's pace it reacts a quarter of a second late, clicks at most
 // four times a second and, dying, loads its last save; its last line counts
@@ -10,7 +10,8 @@
 //
 // Exit 0 when the game is won (or MAP is reached: the castle's lower floors
 // are played while the upper ones are tuned), 1 with the room, the route
-// step and the reason when it cannot go on.
+// step and the reason when it cannot go on. --real-time runs on the wall
+// clock, so that SDL's disk sound card captures the game's sound as heard.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,7 +24,8 @@
 
 namespace {
 int Usage() {
-  std::fprintf(stderr, "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--pace full|human]\n");
+  std::fprintf(stderr, "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] "
+                       "[--pace full|human] [--real-time]\n");
   return 2;
 }
 }  // namespace
@@ -37,6 +39,10 @@ int main(int argc, char** argv) {
   std::string routeFile = BRENMOOR_ROUTE_FILE;
   for (int i = 1; i < argc; i++) {
     const std::string arg = argv[i];
+    if (arg == "--real-time") {
+      launch.realTime = true;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const std::string value = argv[++i];
     if (arg == "--seed") launch.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));

@@ -95,6 +95,7 @@ void LoadFontOf(const FontSpec& spec) {
 void LoadAssets() {
   LoadPictures([](int) { return true; });
   LoadFonts();
+  LoadButtonPictures();
 }
 
 void LoadLoadingScreenAssets(int fullScreen) {
@@ -126,6 +127,11 @@ bool PicturesLoadingBehind() { return pending.batch && !pending.allTaken; }
 void FinishLoadingAssets() {
   FinishPictures();
   LoadFonts();
+  LoadButtonPictures();
+}
+
+void LoadButtonPictures() {
+  LoadPictures([](int id) { return id == imgButtonLongBlue || id == imgButtonLongBluePressed; });
   imgButton = images[imgButtonLongBlue];
   imgButtonPressed = images[imgButtonLongBluePressed];
 }

@@ -42,5 +42,8 @@ void StartLoadingAssetsFor(int fullScreen);
 void ContinueLoadingAssets();
 void FinishLoadingAssets();
 bool PicturesLoadingBehind();  // started and not all taken yet
+// The long button's two pictures, at once if they are not loaded yet (any
+// loading under way is finished first): the menus are laid out by its size.
+void LoadButtonPictures();
 // The two backgrounds of a display mode, on the first switch to it.
 void LoadModeBackgrounds(int fullScreen);

@@ -38,7 +38,16 @@ enum EffectSound {
 // Entries of the music table.
 enum MusicTrack { musicIntro = 0, musicWorld = 1, musicHeroDies = 3, musicVashek = 8, musicVictory = 9 };
 
+// An effect of no place on the map: the screens' sounds, the hero's own.
+constexpr int noColumn = -1;
+
 // kind is "som" (an effect) or "musica"; an exclusive effect is refused
-// while the exclusive channel still plays. A null sound plays nothing.
-void PlaySound(const Sound* sound, float volume, const std::string& kind, int exclusive = 0);
+// while the exclusive channel still plays. A null sound plays nothing. An
+// effect of something on the map names its tile column (0..16) and is heard
+// from that side: a monster dying on the left is heard on the left.
+void PlaySound(const Sound* sound, float volume, const std::string& kind, int exclusive = 0, int column = noColumn);
+// Where a tile column is heard, from -1 (left) to 1 (right); noColumn is 0.
+float ColumnPan(int column);
+// The tile column of a point of the play area (x in pixels).
+int ColumnOf(float x);
 void LoadSounds();

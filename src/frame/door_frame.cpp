@@ -40,10 +40,12 @@ void Refuse(const Tdoor& door, const std::string& english, const std::string& po
   AddMessage(nullptr, Tr(english, portuguese), "chave", &door);
 }
 
-void LockedSound() { PlaySound(sounds.sndEffects[lockedSound], options.soundVolume, "som"); }
+void LockedSound(const Tdoor& door) {
+  PlaySound(sounds.sndEffects[lockedSound], options.soundVolume, "som", 0, door.tileX);
+}
 
 void OpenedElsewhere(const Tdoor& door) {
-  LockedSound();
+  LockedSound(door);
   Refuse(door, "This door is opened from elsewhere.", "Essa porta é aberta em outro lugar.");
 }
 
@@ -69,7 +71,7 @@ bool KeyRuleAllows(const Tdoor& door) {
         for (int id : {greenGemId, redGemId, blueGemId}) RemoveFromBag(id);
         return true;
       }
-      LockedSound();
+      LockedSound(door);
       AddQuest("Recover three gems: one green, one red and one blue.",
                "Recupere três gemas: uma verde, uma vermelha e uma azul.", greenGemId, redGemId, blueGemId);
       Refuse(door, "You need the green, the red and the blue gems.", "Você precisa das gemas verde, vermelha e azul.");
@@ -83,7 +85,7 @@ bool KeyRuleAllows(const Tdoor& door) {
       const bool red = flow.currentMap == 70;
       const int id = red ? redDiamondId : zedivKeyId;
       if (RemoveFromBag(id) > 0) return true;
-      LockedSound();
+      LockedSound(door);
       if (red) {
         AddQuest("Recover a red diamond.", "Recupere um diamante vermelho.", redDiamondId, 0, 0);
         Refuse(door, "You need a red diamond.", "Você precisa de um diamante vermelho.");
@@ -108,14 +110,14 @@ bool KeyRuleAllows(const Tdoor& door) {
         TakeFromBag(yellowDiamondId, 2);
         return true;
       }
-      LockedSound();
+      LockedSound(door);
       Refuse(door, "You need two yellow diamonds.", "Você precisa de dois diamantes amarelos.");
       AddQuest("Find two yellow diamonds.", "Encontre dois diamantes amarelos.", deedTwoYellowDiamonds, 0, 0);
       return false;
     case 129:
     case 130:
       if (BagHolds(vashekKeyId)) return true;  // Vashek's key is shown, not given
-      LockedSound();
+      LockedSound(door);
       Refuse(door, "You need the Vashek's key to open this door.",
              "Você precisa da chave do Vashek para abrir essa porta.");
       return false;
@@ -124,11 +126,11 @@ bool KeyRuleAllows(const Tdoor& door) {
   }
 }
 
-void DoorSound() { PlaySound(sounds.sndDoor[Rand(1, 2)], options.soundVolume, "som"); }
+void DoorSound(const Tdoor& door) { PlaySound(sounds.sndDoor[Rand(1, 2)], options.soundVolume, "som", 0, door.tileX); }
 
 void OpenInPlace(const std::shared_ptr<Tdoor>& door) {
   if (!KeyRuleAllows(*door)) return;
-  if (door->frame != edgeExitFrame) DoorSound();
+  if (door->frame != edgeExitFrame) DoorSound(*door);
   maps.mapFresh[flow.currentMap] = 0;
   flow.mapChangePending = 0;
   grids.blockGrid[door->tileX][door->tileY] = 0;
@@ -163,7 +165,7 @@ bool DoorFrame(const std::shared_ptr<Tdoor>& door) {
   PassDoor(*door);
   if (flow.gameWon == 1) return true;
   if (flow.mapChangePending == 1) {
-    if (door->frame != edgeExitFrame) DoorSound();
+    if (door->frame != edgeExitFrame) DoorSound(*door);
     flow.previousMap = flow.currentMap;
     flow.currentMap = door->targetMap;
     flow.currentSub = door->targetSub;

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct LaunchOptions {
   bool headless = false;          // no window, no sound card, virtual clock
   std::optional<int> fullScreen;  // a display mode that overrides the options file
   std::optional<uint32_t> seed;   // otherwise seeded from the time of day
+  bool realTime = false;          // headless, but frames paced as a player sees them
+  std::optional<std::string> language;  // "ENG" or "POR", overriding the options file
 };
 
 // Never returns: the program ends from the title menu.

@@ -9,7 +9,7 @@ static bool IsStartingItem(int id) {
 }
 
 void CreateNewPlayer() {
-  auto hero = CreateUnit(0, 1, images[imgWarrior], 0, 0, 4, unitPlayer, 0, 0);
+  auto hero = CreateUnit(flow.unitIdSeq, 1, images[imgWarrior], 0, 0, 4, unitPlayer, 0, 0);
   progress.player = hero;
   for (int slot = 0; slot <= 30; slot++) hero->inventory[static_cast<size_t>(slot)].reset();
   world.itemDefs.Walk([&](const std::shared_ptr<const tItem>& item) {

@@ -18,7 +18,7 @@
 #include "platform/input.h"
 #include "state/game_state.h"
 #include "state/utility.h"
-#include "story/game_menu.h"
+#include "screens/game_menu.h"
 #include "story/messages.h"
 #include "story/quests.h"
 #include "units/combat.h"
@@ -33,6 +33,7 @@
 #include "world/map_rules.h"
 #include "world/mini_map.h"
 #include "world/unit_movement.h"
+#include "world/world_tint.h"
 
 #include <cmath>
 #include <iterator>
@@ -62,10 +63,29 @@ void ChooseCursor() {
 
 void DrawDarknessCover() { DrawDarknessCells(grids.tileVisible, flow.currentMap); }
 
+// Loot under the pointer shows the blue square, and keeps the click from a
+// door or an exit beneath it: the coins and items are taken first.
+bool LootUnderPointer() {
+  const int mx = pointer.mouseTileX, my = pointer.mouseTileY;
+  bool found = false;
+  world.groundItemList.Walk([&](const std::shared_ptr<TgroundItem>& loot) {
+    if (loot->mapNumber == flow.currentMap && loot->mapSub == flow.currentSub && loot->x / tileSize == mx &&
+        loot->y / tileSize == my)
+      found = true;
+  });
+  world.coinList.Walk([&](const std::shared_ptr<Tcoin>& coin) {
+    if (coin->mapNumber == flow.currentMap && coin->mapSub == flow.currentSub &&
+        static_cast<int>(std::floor(coin->x / tileSize)) == mx && static_cast<int>(std::floor(coin->y / tileSize)) == my)
+      found = true;
+  });
+  return found;
+}
+
 void MapInteraction() {
   pointer.hoverKind = hoverNone;
   pointer.mouseTileX = (MouseX() - display.originX) / tileSize;
   pointer.mouseTileY = (MouseY() - display.originY) / tileSize;
+  if (LootUnderPointer()) pointer.hoverKind = hoverObject;
   world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) {
     if (DoorFrame(door)) gameEnded = true;
   });
@@ -102,6 +122,14 @@ void DrawBrokenWallSides(const Tunit& unit, float x, float y) {
   DrawImage(unit.image, x + dx, y + dy, 1);
 }
 
+// Walls, blocks and an unopened shelf under the hand let the room behind
+// them show through.
+bool SeeThroughUnderHand(const Tunit& unit, int tx, int ty) {
+  if (tx != pointer.mouseTileX || ty != pointer.mouseTileY) return false;
+  return (unit.type == unitShelves && unit.animFrame == 0) || unit.type == unitBlocks ||
+         unit.type == unitLooseBlocks || unit.type == unitBrickBlocks;
+}
+
 void DrawUnitLayer() {
   world.unitList.Walk([](const std::shared_ptr<Tunit>& unit) {
     if (unit == progress.player || !OfCurrentLocation(*unit)) return;
@@ -117,7 +145,7 @@ void DrawUnitLayer() {
     const float y = static_cast<float>(display.originY) + unit->tileCentreY;
     const bool flat = IsFlatKind(unit->type);
     SetBlend(Blend::Alpha);
-    SetAlpha(unit->alpha);
+    SetAlpha(SeeThroughUnderHand(*unit, tx, ty) ? 0.6f : unit->alpha);
     if (!flat) DrawImage(images[imgSombra], x, y - 3, 1);
     if (unit->hurt == 1) {  // the hit flash
       SetBlend(Blend::Light);

@@ -156,7 +156,7 @@ void TimedEffects() {
     } else if (now - hero.poisonTime > 2000) {
       hero.poisonTime = now;
       hero.energy -= 1;
-      PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
+      PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som", 0, ColumnOf(hero.tileCentreX));
       const int y = Rand(100, 534);
       AddBloodSplash(static_cast<float>(Rand(100, 732)), static_cast<float>(y));
       hero.hurt = 1;

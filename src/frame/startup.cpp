@@ -15,18 +15,18 @@
 #include "platform/draw.h"
 #include "platform/fatal.h"
 #include "platform/input.h"
+#include "platform/stop_signals.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "units/effects.h"
 #include "world/mini_map.h"
 #include "world/pathfinder.h"
 
-// Closing the window ends the game; on the title screen it is the same as
-// choosing Exit Game, which keeps the options.
-static void OnWindowClosed() {
-  if (flow.screen == Screen::Title) QuitFromTitle();
-  EndProgram(0);
-}
+// Closing the window, on any screen, and a stop signal (a shutdown, logging
+// out) end the game as Exit Game on the title does, keeping the options and
+// the window's place. A game in play is not saved: saving is the save
+// points' work.
+static void OnWindowClosed() { QuitGame(); }
 
 static uint32_t TimeSeed() {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -37,6 +37,7 @@ void StartUp(const LaunchOptions& launch) {
   PlatformConfig config;
   config.headless = launch.headless;
   config.virtualClock = launch.headless;
+  config.pacedClock = launch.realTime;
   if (!PlatformInit(config, error)) FatalError(error);
   // The game's clock counts from program start, so the time of day seeds the
   // generator: every run plays differently unless a seed is given.
@@ -47,11 +48,13 @@ void StartUp(const LaunchOptions& launch) {
   // (display mode, language), one picture and one font. Everything else is
   // read while the loading screen shows.
   ReadOptionsFile();
+  if (launch.language) options.language = *launch.language;
   if (options.language.empty()) options.language = "ENG";
   if (launch.fullScreen) display.fullScreen = *launch.fullScreen;
   OpenGameDisplay();
   SetEventHook(OnSystemEvent);
   SetQuitHook(OnWindowClosed);
+  CatchStopSignals();
   // A clock that had run past its range would read negative; ours counts
   // from program start, so this notice is kept only for that case.
   if (Millisecs() < 0) LoadAssetsFor(display.fullScreen);

@@ -4,6 +4,7 @@
 #include "assets/sounds.h"
 #include "frame/display_mode.h"
 #include "frame/story_text.h"
+#include "frontend/menus.h"
 #include "frontend/button.h"
 #include "frontend/page_arrow.h"
 #include "platform/display.h"
@@ -34,9 +35,7 @@ void DrawBackdrop() {
   if (display.fullScreen == 1) DrawImage(images[imgBackground], 0, 0);
   DrawImage(images[display.fullScreen == 1 ? imgFundoMenu1 : imgFundoMenu0], 0, 0);
   SetColor(255, 255, 255);
-  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
-  DrawImage(images[imgLogoTop], ox + 416 - ImageWidth(images[imgLogoTop]) / 2.0f, oy + 3);
-  DrawImage(images[imgLogoBottom], ox + 626 - ImageWidth(images[imgLogoBottom]) / 2.0f, oy + 116);
+  DrawGameLogos();
 }
 
 void DrawPage(const StoryLayout& l, float fade) {
@@ -75,10 +74,10 @@ int StoryScreen() {
     pointer.cursorFrame = cursorPlain;
     DrawBackdrop();
     SetFont(font20);
+    SetAlpha(storyFade);  // the panel shows at the fade reached before this frame
     storyFade += 0.02f;
     if (storyFade > 1.0f) storyFade = 1.5f;
     const StoryLayout l = Layout();
-    SetAlpha(storyFade);
     DrawImage(images[imgBackgroundHistoria], static_cast<float>(l.px), static_cast<float>(l.py));
     if (panels.pageNumber < 5 && PageArrow(l.px + l.pw - 50, l.py + l.ph / 2 - 24, l.px + l.pw - 70,
                                            l.py + l.ph / 2 - 43, 0.8f, panels.nextArrowAlpha, panels.nextArrowHeld, 0))

@@ -44,20 +44,32 @@ void DrawButtonLabel(const std::string& label, float x, float y, bool over) {
   DrawText(label, x, y);
 }
 
-void DrawLongButton(int x, int y, const std::string& label, bool held, bool over, bool greyed) {
-  const bool pressed = held || greyed;
-  const Image* image = pressed ? imgButtonPressed : imgButton;
-  const int d = pressed ? 4 : 0;
+namespace {
+// The long button's picture imageDrop pixels below (x, y) and its label
+// centred on the button, labelDrop pixels lower.
+void DrawLongButtonAs(const Image* image, int x, int y, int imageDrop, int labelDrop, const std::string& label,
+                      bool over, bool greyed) {
   int r, g, b;
   GetColor(r, g, b);
   SetColor(255, 255, 255);
-  DrawImage(image, static_cast<float>(x), static_cast<float>(y + d));
+  DrawImage(image, static_cast<float>(x), static_cast<float>(y + imageDrop));
   const float lx = static_cast<float>(x + ImageWidth(image) / 2 - TextWidth(label) / 2);
-  const float ly = static_cast<float>(y + ImageHeight(image) / 2 - TextHeight(label) / 2 + d);
+  const float ly = static_cast<float>(y + ImageHeight(image) / 2 - TextHeight(label) / 2 + labelDrop);
   SetColor(r, g, b);
   if (greyed) SetColor(180, 180, 180);
   DrawButtonLabel(label, lx, ly, over && !greyed);
   SetColor(r, g, b);
+}
+}  // namespace
+
+void DrawLongButton(int x, int y, const std::string& label, bool held, bool over, bool greyed) {
+  const bool pressed = held || greyed;
+  const int d = pressed ? 4 : 0;
+  DrawLongButtonAs(pressed ? imgButtonPressed : imgButton, x, y, d, d, label, over, greyed);
+}
+
+void DrawEmptySlotButton(int x, int y, const std::string& label) {
+  DrawLongButtonAs(imgButton, x, y, 0, 4, label, false, true);
 }
 
 int SmallButton(int x, int y, const std::string& label, int& held, bool active) {

@@ -25,6 +25,9 @@ void DrawButtonLabel(const std::string& label, float x, float y, bool over);
 // current font and colour; drawn pressed (4 pixels lower) while held. A
 // greyed button is drawn pressed with a grey label.
 void DrawLongButton(int x, int y, const std::string& label, bool held, bool over, bool greyed = false);
+// An empty save slot on the load page: the plain button, its grey label 4
+// pixels lower.
+void DrawEmptySlotButton(int x, int y, const std::string& label);
 
 // A small button of the dialog strip (142 x 37) at (x, y) of the screen with
 // its label centred in the current font; drawn 3 pixels lower while held. An

@@ -20,10 +20,15 @@ void DrawPage(const HelpPage& page, int left, int top) {
     if (!line.text) break;
     DrawText(line.text, static_cast<float>(left + line.x), static_cast<float>(top + line.y));
   }
+  // A picture inside a line starts where the line's gap starts, whatever its
+  // handle: the save point's and the level-up button's are their centres,
+  // which stay on the line's top.
   for (const HelpPicture& picture : page.pictures) {
     if (picture.scale == 0) continue;
+    const Image* image = images[picture.image];
     SetScale(picture.scale, picture.scale);
-    DrawImage(images[picture.image], static_cast<float>(left + picture.x), static_cast<float>(top + picture.y));
+    DrawImage(image, static_cast<float>(left + picture.x) + image->handleX * picture.scale,
+              static_cast<float>(top + picture.y));
   }
   SetScale(1, 1);
 }

@@ -23,6 +23,10 @@ struct HelpPage {
 };
 
 // The texts that follow the save and level-up icons start past the icon.
+// The controls' picture of page 3 starts under its line (at 60, 20 high)
+// instead of across it.
+constexpr int audioPictureTop = 90;
+
 inline constexpr HelpPage englishHelp[4] = {
     {"Shortcuts",
      {{20, 50, "ESC - Display Game Menu, pausing game;"},
@@ -45,7 +49,7 @@ inline constexpr HelpPage englishHelp[4] = {
      {{imgSalvar, 0.75f, 118, 61}, {imgLevelUp, 0.75f, 148, 131}}},
     {"Sound and Music",
      {{20, 60, "These controls adjust the volume of the sounds and the music:"}},
-     {{imgSetaAudio, 1.0f, 50, 70}}},
+     {{imgSetaAudio, 1.0f, 50, audioPictureTop}}},
     {"Tip",
      {{20, 60, "Your hero is a warrior who prefers short-range weapons:"},
       {20, 80, "get rid of the bows and staffs you find."}},
@@ -74,7 +78,7 @@ inline constexpr HelpPage portugueseHelp[4] = {
      {{imgSalvar, 0.75f, 120, 61}, {imgLevelUp, 0.75f, 153, 131}}},
     {"Som e Música",
      {{20, 60, "Estes controles ajustam o volume dos sons e da música:"}},
-     {{imgSetaAudio, 1.0f, 50, 70}}},
+     {{imgSetaAudio, 1.0f, 50, audioPictureTop}}},
     {"Dica",
      {{20, 60, "Seu herói é um guerreiro que prefere"},
       {20, 80, "armas de curto alcance: livre-se dos"},

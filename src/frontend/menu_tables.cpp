@@ -28,6 +28,7 @@ void FillRows(std::string (*table)[5], int rows, const char* const (*labels)[2])
 }  // namespace
 
 void BuildMenuTables() {
+  LoadButtonPictures();  // whatever is still loading, the layout needs the button's size
   FillRows(ui.mainMenuTable, 4, mainLabels);
   FillRows(ui.gameMenuTable, 4, gameLabels);
   // The five save slots: long buttons centred on x 416 at y 197, 257, ... 437.

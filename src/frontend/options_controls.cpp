@@ -3,6 +3,7 @@
 #include "assets/asset_bank.h"
 #include "frontend/button.h"
 #include "frontend/menus.h"
+#include "frontend/options_file.h"
 #include "frontend/panel_frame.h"
 #include "frontend/tooltip.h"
 #include "platform/draw.h"
@@ -27,24 +28,35 @@ void OpenOrCloseHelp() {
 }
 
 // One language flag: the current language's in full colour, the other
-// dimmed; its name shows beside the pointer, a press switches every text.
-void LanguageFlag(ImageId flag, int x, int y, const char* code, const std::string& name) {
+// dimmed; a press switches every text. True while the pointer is on it.
+bool LanguageFlag(ImageId flag, int x, int y, const char* code) {
   const Image* image = images[flag];
   const bool current = options.language == code;
   const int c = current ? 255 : 155;
   SetColor(c, c, c);
-  // The flags' handles are their centres; the 24 x 24 square starts at (x, y).
-  DrawImage(image, static_cast<float>(x + ImageWidth(image) / 2), static_cast<float>(y + ImageHeight(image) / 2));
+  // Drawn from its top-left corner on the 24 x 24 square that takes its clicks.
+  DrawImage(image, static_cast<float>(x), static_cast<float>(y));
   SetColor(255, 255, 255);
-  if (!PointerOver(x, y, 24, 24)) return;
+  if (!PointerOver(x, y, 24, 24)) return false;
+  if (!MouseDown(mouseLeft)) return true;
+  pointer.cursorFrame = cursorPressed;
+  if (current) return true;
+  options.language = code;
+  RelabelMenus();
+  WriteOptionsFile();  // kept at once: the game may end any way from here
+  return true;
+}
+
+// The flags, then the name of the one under the pointer beside it, over
+// both flags.
+void LanguageFlags(int x, int y) {
+  const char* name = nullptr;
+  if (LanguageFlag(imgPortugues, x, y, "POR")) name = "Português";
+  if (LanguageFlag(imgEnglish, x + 25, y, "ENG")) name = "English";
+  if (!name) return;
   SetFont(font20);
   const int mx = MouseX(), my = MouseY();
   DrawLabelBox(name, mx + 30, mx + 31, mx + 36, my - 7);
-  if (!MouseDown(mouseLeft)) return;
-  pointer.cursorFrame = cursorPressed;
-  if (current) return;
-  options.language = code;
-  RelabelMenus();
 }
 
 void DrawCornerButtons() {
@@ -59,8 +71,7 @@ void DrawCornerButtons() {
   if (ShortButton(ox + 25, oy + 534, Tr("credits", "créditos"), optionControls.creditsButtonHeld, creditsActive,
                   panels.creditsOpen == 1, panels.creditsOpen == 1))
     panels.creditsOpen = panels.creditsOpen ? 0 : 1;
-  LanguageFlag(imgPortugues, ox + 25, oy + 574, "POR", "Português");
-  LanguageFlag(imgEnglish, ox + 50, oy + 574, "ENG", "English");
+  LanguageFlags(ox + 25, oy + 574);
 }
 }  // namespace
 

@@ -1,4 +1,5 @@
 // The studio logo and the title animation that opens the game.
+#include <algorithm>
 #include <string>
 
 #include "assets/asset_bank.h"
@@ -23,7 +24,7 @@ void PlayStudioLogo() {
   // The shine comes in the middle of the animation: both are ready before.
   PrepareSound(sounds.sndEffects[sndLogoEnters]);
   PrepareSound(sounds.sndEffects[sndLogoShines]);
-  PlaySound(sounds.sndEffects[sndLogoEnters], 0.5f, "som");
+  PlaySound(sounds.sndEffects[sndLogoEnters], options.soundVolume, "som");
   const float cx = static_cast<float>(display.originX + 416), cy = static_cast<float>(display.originY + 317);
   float scale = 10.0f, alpha = 1.0f, glow = 0.1f;
   bool shone = false;
@@ -38,7 +39,7 @@ void PlayStudioLogo() {
     if (scale > 1.0f) scale -= 0.5f;
     if (scale <= 1.0f) {
       scale = 1.0f;
-      if (!shone) PlaySound(sounds.sndEffects[sndLogoShines], 0.5f, "som");
+      if (!shone) PlaySound(sounds.sndEffects[sndLogoShines], options.soundVolume, "som");
       shone = true;
     }
     if (frame >= 41 && frame <= 250) {
@@ -80,12 +81,16 @@ void PlayTitleAnimation() {
   Image* top = LoadLogoCopy("images\\logo top.png");
   Image* bottom = LoadLogoCopy("images\\logo bottom.png");
   const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
-  const float topRest = ImageHeight(top) / 2.0f + 20.0f;
+  // The logos slide up together and stop where the title menu draws them,
+  // so nothing jumps when the menu takes over. The pictures' handles are
+  // their centres.
+  const float topRest = logoTopY + ImageHeight(top) / 2.0f;
+  const float bottomBelowTop = logoBottomY + ImageHeight(bottom) / 2.0f - topRest;
   const float firstButtonY = static_cast<float>(ToInt(ui.mainMenuTable[0][menuY]));
   float backAlpha = 0, rotation = 0, scale = 10.0f, bottomAlpha = 0, buttonAlpha = 0;
   float topY = 317.0f;
   for (;;) {
-    const float bottomY = topY + 124.0f - ImageHeight(top) / 2.0f;
+    const float bottomY = topY + bottomBelowTop;
     SetClsColor(0, 0, 0);
     Cls();
     SetColor(70, 70, 70);
@@ -97,7 +102,7 @@ void PlayTitleAnimation() {
     SetAlpha(1.0f);
     SetRotation(rotation);
     SetScale(scale, scale);
-    DrawImage(top, ox + 416, oy + topY);
+    DrawImage(top, ox + logoTopCentreX, oy + topY);
     ResetDrawState();
     bool done = false;
     if (scale > 1.0f) {
@@ -106,11 +111,11 @@ void PlayTitleAnimation() {
       if (scale <= 1.0f) scale = 1.0f, rotation = 0;
     } else {
       SetAlpha(bottomAlpha);
-      DrawImage(bottom, ox + 627, oy + bottomY);
+      DrawImage(bottom, ox + logoBottomCentreX, oy + bottomY);
       if (bottomAlpha < 1.0f) {
         bottomAlpha += 0.02f;
       } else if (topY > topRest) {
-        topY -= 2.0f;
+        topY = std::max(topRest, topY - 2.0f);
         if (bottomY < firstButtonY && buttonAlpha < 1.0f) buttonAlpha += 0.02f;
       } else {
         done = true;
@@ -128,9 +133,9 @@ void PlayTitleAnimation() {
 }  // namespace
 
 void BuildMenus() {
-  BuildMenuTables();
   flow.screen = Screen::Logo;
   PlayStudioLogo();
   FinishLoadingAssets();  // on a slow disk the logo's black last frame stays until the title is ready
+  BuildMenuTables();
   PlayTitleAnimation();
 }

@@ -3,6 +3,7 @@
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
 #include "frame/display_mode.h"
+#include "frame/window_place_file.h"
 #include "frontend/button.h"
 #include "frontend/menus.h"
 #include "frontend/options_controls.h"
@@ -16,7 +17,7 @@
 #include "platform/paths.h"
 #include "state/game_state.h"
 #include "state/utility.h"
-#include "story/tutorial.h"
+#include "screens/tutorial.h"
 
 bool AnySaveFile() {
   for (int slot = 1; slot <= 5; slot++)
@@ -24,10 +25,17 @@ bool AnySaveFile() {
   return false;
 }
 
-void QuitFromTitle() {
+void QuitGame() {
   StopAllChannels();
   WriteOptionsFile();
+  WriteWindowPlaceFile();
   EndProgram(0);
+}
+
+void DrawGameLogos() {
+  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
+  DrawImage(images[imgLogoTop], ox + logoTopCentreX - ImageWidth(images[imgLogoTop]) / 2.0f, oy + logoTopY);
+  DrawImage(images[imgLogoBottom], ox + logoBottomCentreX - ImageWidth(images[imgLogoBottom]) / 2.0f, oy + logoBottomY);
 }
 
 namespace {
@@ -45,9 +53,7 @@ void DrawTitleBackground() {
   DrawImage(images[imgBackground], 0, 0);
   DrawImage(images[display.fullScreen == 1 ? imgFundoMenu1 : imgFundoMenu0], 0, 0);
   SetColor(255, 255, 255);
-  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
-  DrawImage(images[imgLogoTop], ox + 416 - ImageWidth(images[imgLogoTop]) / 2.0f, oy + 3);
-  DrawImage(images[imgLogoBottom], ox + 626 - ImageWidth(images[imgLogoBottom]) / 2.0f, oy + 116);
+  DrawGameLogos();
 }
 
 // One title button; returns 1 when it is chosen this frame.
@@ -106,5 +112,5 @@ void TitleMenu() {
     Flip();
   }
   ResetDrawState();
-  if (leaving) QuitFromTitle();
+  if (leaving) QuitGame();
 }

@@ -15,6 +15,14 @@ constexpr int vigourPotionId = 65;
 constexpr int vashekNecklaceId = 705;
 constexpr int vashekRingId = 1208;
 constexpr int wrathElixirId = 54;  // the skeleton warriors of the first hidden passage carry one
+constexpr int wardingTomeId = 61;
+constexpr int mightTomeId = 62;
+constexpr int scentedOilId = 63;  // a trade good: no use of its own
+constexpr int wisdomTomeId = 64;
+
+// What reading the tomes of warding and might teaches for good.
+constexpr int wardingTomeDefence = 2;
+constexpr int mightTomeAttack = 1;
 
 // The gems and diamonds the castle's doors, altars and quests ask for.
 constexpr int greenGemId = 68;

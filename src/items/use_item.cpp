@@ -43,9 +43,9 @@ static void Apply(const tItem& item, Tunit& hero, UseFrom from) {
   const int now = Millisecs();
   switch (item.id) {
     case 45: case 47: case 49: Heal(hero, item.power); break;
-    case 61: hero.defence += 2; break;
-    case 62: hero.attack += 1; break;
-    case 64: EarnLevel(hero); break;
+    case wardingTomeId: hero.defence += wardingTomeDefence; break;
+    case mightTomeId: hero.attack += mightTomeAttack; break;
+    case wisdomTomeId: EarnLevel(hero); break;
     case 65:
       if (from == UseFrom::quickKey) Heal(hero, item.power);
       else hero.energy = hero.maxEnergy;

@@ -53,6 +53,19 @@ void DrawCentred(const std::string& text, int y) {
 }
 }  // namespace
 
+// A caption narrower than the button in the current font: a longer one (a
+// damaged file's numbers) loses its end, marked by "...".
+std::string FitSlotCaption(const std::string& caption, int width) {
+  if (TextWidth(caption) <= width) return caption;
+  std::string cut = caption;
+  while (!cut.empty() && TextWidth(cut + "...") > width) {
+    // The last letter goes whole: its UTF-8 continuation bytes, then its lead.
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+    if (!cut.empty()) cut.pop_back();
+  }
+  return cut + "...";
+}
+
 Screen EnterSlotPage(Screen page) {
   const Screen previous = flow.screen;
   flow.screen = page;
@@ -93,14 +106,18 @@ int SlotButton(int slot, bool reacts, SlotLook look) {
   const bool greyed = look == SlotLook::Greyed;
   const bool over = reacts && !greyed && PointerOver(x, y, ImageWidth(imgButton), ImageHeight(imgButton));
   const int chosen = PushButton(over, row[slotPressed]);  // off the button it lets go
-  const std::string& caption = row[menuLabel];
+  const int room = ImageWidth(imgButton) - 20;
   SetFont(font20);
-  if (TextWidth(caption) > ImageWidth(imgButton) - 20) SetFont(font16);
+  if (TextWidth(row[menuLabel]) > room) SetFont(font16);
+  const std::string caption = FitSlotCaption(row[menuLabel], room);
   if (look == SlotLook::Selected)
     SetColor(255, 255, 0);
   else
     SetColor(255, 255, 255);
-  DrawLongButton(x, y, caption, row[slotPressed] == "1", over, greyed);
+  if (greyed)
+    DrawEmptySlotButton(x, y, caption);
+  else
+    DrawLongButton(x, y, caption, row[slotPressed] == "1", over);
   SetColor(255, 255, 255);
   if (chosen) {
     FlushKeys();

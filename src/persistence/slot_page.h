@@ -21,6 +21,10 @@ void BeginSlotPageFrame(const std::string& title);
 // How a slot button looks and whether it takes the pointer.
 enum class SlotLook { Normal, Selected, Greyed };
 
+// The caption as it fits width pixels in the current font: a longer one (a
+// damaged file's numbers) loses its end, marked by "...".
+std::string FitSlotCaption(const std::string& caption, int width);
+
 // Slot 1 to 5; returns 1 on the frame it is chosen.
 int SlotButton(int slot, bool reacts, SlotLook look);
 

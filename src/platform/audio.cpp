@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/mix_limiter.h"
 
 struct Sound {
   Mix_Chunk* chunk = nullptr;  // effects: decoded, in the mixer's own format
@@ -27,7 +28,19 @@ struct Sound {
 namespace {
 constexpr int mixerChannels = 32;
 constexpr int musicChannelId = -2;
+// The mix is made in floating point, in stereo: sums above full scale stay
+// whole until the limiter brings them down, and effects can be panned.
+constexpr int outputRate = 44100, outputChannels = 2;
+constexpr Uint16 outputFormat = AUDIO_F32SYS;
+// How far a sound at the edge of the screen falls on the far speaker
+// (0 the same, 1 silent): the side is clear, the far ear still hears it.
+constexpr float panDepth = 0.75f;
+// Effects come thick and overlap freely, the music plays alone: each effect
+// is mixed at this share of the music's gain, which keeps play about as
+// loud as the title and leaves headroom for a pile-up of hits.
+constexpr float effectGain = 0.5f;
 bool audioOpen = false;
+MixLimiter limiter;
 unsigned nextSerial = 1;
 unsigned musicSerial = 0;
 std::vector<unsigned> channelSerial(mixerChannels, 0);
@@ -37,18 +50,34 @@ int MixVolume(float volume) {
   if (volume > 1) volume = 1;
   return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
 }
+
+void LimitOutput(void*, Uint8* stream, int bytes) {
+  const int frames = bytes / static_cast<int>(sizeof(float) * outputChannels);
+  LimitMix(limiter, reinterpret_cast<float*>(stream), frames, outputChannels);
+}
+
+// A centred sound plays at full level on both sides; off centre, the far
+// side is turned down.
+void Pan(int id, float pan) {
+  pan = std::clamp(pan, -1.0f, 1.0f);
+  const auto side = [](float away) {
+    return static_cast<Uint8>(255.0f * (1.0f - panDepth * std::max(0.0f, away)) + 0.5f);
+  };
+  Mix_SetPanning(id, side(pan), side(-pan));
+}
 }  // namespace
 
 void OpenAudioDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   Mix_Init(MIX_INIT_OGG);
-  // Every sound of the game is mono: a mono mixer plays them as they are,
-  // and the sound card's own channels all get the same signal.
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
+  // The sound files are mono; each is heard from both speakers, or panned.
+  if (Mix_OpenAudio(outputRate, outputFormat, outputChannels, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   Mix_AllocateChannels(mixerChannels);
+  limiter = MixLimiter{};
+  Mix_SetPostMix(LimitOutput, nullptr);
   audioOpen = true;
 }
 
@@ -56,6 +85,7 @@ void CloseAudioDevice() {
   if (!audioOpen) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -94,23 +124,24 @@ long TellStored(void* source) { return static_cast<long>(static_cast<StoredBytes
 
 const ov_callbacks storedCallbacks{ReadStored, SeekStored, nullptr, TellStored};
 
-// Whether the mixer can play the stored file's samples as they come: Ogg
-// Vorbis at the mixer's rate with as many channels. Anything else goes to
-// the mixer's own loader, which converts it at once.
+// Whether the stored file can be decoded straight into the mixer's format:
+// Ogg Vorbis at the mixer's rate, mono or with the mixer's channels.
+// Anything else goes to the mixer's own loader, which converts it at once.
 bool PlayableAsStored(const std::string& bytes) {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) return false;
+  if (!Mix_QuerySpec(&frequency, &format, &channels) || format != outputFormat) return false;
   StoredBytes source{&bytes};
   OggVorbis_File file;
   if (ov_test_callbacks(&source, &file, nullptr, 0, storedCallbacks) != 0) return false;
   const vorbis_info* info = ov_info(&file, -1);
-  const bool fits = info && info->rate == frequency && info->channels == channels;
+  const bool fits = info && info->rate == frequency && (info->channels == 1 || info->channels == channels);
   ov_clear(&file);
   return fits;
 }
 
-// Decodes straight into the buffer the mixer plays.
+// Decodes straight into the buffer the mixer plays; a mono file fills both
+// sides.
 bool DecodeStored(Sound* sound) {
   StoredBytes source{&sound->stored};
   OggVorbis_File file;
@@ -121,23 +152,27 @@ bool DecodeStored(Sound* sound) {
     ov_clear(&file);
     return false;
   }
-  const size_t size = static_cast<size_t>(frames) * static_cast<size_t>(info->channels) * 2;
-  auto* samples = static_cast<Uint8*>(SDL_malloc(size));
-  size_t at = 0;
+  const int fileChannels = info->channels;
+  const size_t size = static_cast<size_t>(frames) * outputChannels * sizeof(float);
+  auto* samples = static_cast<float*>(SDL_malloc(size));
+  size_t at = 0;  // frames written
   int section = 0;
   long got = 0;
-  const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-  while (samples && at < size &&
-         (got = ov_read(&file, reinterpret_cast<char*>(samples + at), static_cast<int>(std::min<size_t>(size - at, 65536)),
-                        bigEndian, 2, 1, &section)) > 0)
-    at += static_cast<size_t>(got);
+  float** pcm = nullptr;
+  while (samples && at < static_cast<size_t>(frames) &&
+         (got = ov_read_float(&file, &pcm, static_cast<int>(std::min<size_t>(static_cast<size_t>(frames) - at, 4096)),
+                              &section)) > 0) {
+    for (long i = 0; i < got; i++, at++)
+      for (int c = 0; c < outputChannels; c++) samples[at * outputChannels + c] = pcm[fileChannels == 1 ? 0 : c][i];
+  }
   ov_clear(&file);
   if (!samples || got < 0 || at == 0) {
     SDL_free(samples);
     return false;
   }
-  sound->samples = samples;
-  sound->chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(at));
+  sound->samples = reinterpret_cast<Uint8*>(samples);
+  sound->chunk = Mix_QuickLoad_RAW(sound->samples, static_cast<Uint32>(at * outputChannels * sizeof(float)));
+  if (sound->chunk) Mix_VolumeChunk(sound->chunk, MixVolume(effectGain));
   std::string().swap(sound->stored);
   return sound->chunk != nullptr;
 }
@@ -164,6 +199,7 @@ Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::stri
     // game opens and closes the file itself.
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     sound->chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (sound->chunk) Mix_VolumeChunk(sound->chunk, MixVolume(effectGain));
     if (file) SDL_RWclose(file);
   }
   if (!sound->music && !sound->chunk) {
@@ -204,7 +240,7 @@ void FreeSound(Sound* sound) {
   delete sound;
 }
 
-Channel PlayOnNewChannel(const Sound* sound, float volume) {
+Channel PlayOnNewChannel(const Sound* sound, float volume, float pan) {
   Channel channel;
   if (!audioOpen || !sound) return channel;
   if (sound->music) {
@@ -221,7 +257,11 @@ Channel PlayOnNewChannel(const Sound* sound, float volume) {
   int id = Mix_GroupAvailable(-1);
   if (id < 0) id = Mix_GroupOldest(-1);
   if (id < 0) return channel;
+  // Halting first ends the effects of the channel's last sound, so that the
+  // panning set now is not taken back when the new sound starts.
+  if (Mix_Playing(id)) Mix_HaltChannel(id);
   Mix_Volume(id, MixVolume(volume));
+  Pan(id, pan);
   if (Mix_PlayChannel(id, sound->chunk, sound->looping ? -1 : 0) < 0) return channel;
   channel.id = id;
   channel.serial = channelSerial[static_cast<size_t>(id)] = nextSerial++;

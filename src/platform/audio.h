@@ -29,9 +29,10 @@ std::vector<Sound*> LoadSoundBatch(const std::vector<SoundRequest>& requests, st
 void FreeSound(Sound* sound);
 // Decodes an effect now, so that its first play has nothing left to do.
 void PrepareSound(const Sound* sound);
-// Starts the sound on a fresh channel at the given volume (0..1). Music
-// replaces the music that plays.
-Channel PlayOnNewChannel(const Sound* sound, float volume);
+// Starts the sound on a fresh channel at the given volume (0..1), an effect
+// panned from -1 (left) through 0 (both sides alike) to 1 (right). Music
+// replaces the music that plays, always centred.
+Channel PlayOnNewChannel(const Sound* sound, float volume, float pan = 0.0f);
 void SetChannelVolume(const Channel& channel, float volume);
 // The volume of a channel that still holds its sound (0 once replaced).
 float ChannelVolume(const Channel& channel);

@@ -3,6 +3,8 @@
 #pragma once
 
 int Millisecs();
-void StartClock(bool virtualClock);
+// A paced virtual clock never runs ahead of the real one: a headless run
+// then plays its sound at the pace a player hears it, for a capture.
+void StartClock(bool virtualClock, bool paced = false);
 bool ClockIsVirtual();
 void AdvanceVirtualClock();  // one frame: 1000/60 ms

@@ -10,6 +10,7 @@
 #include "state/game_state.h"
 #include "state/utility.h"
 #include "world/door.h"
+#include "world/world_tint.h"
 
 namespace {
 bool IsVashekSpeech(const std::string& text) {
@@ -90,7 +91,7 @@ void Place(Tmessage& m, const Tunit* unit, const Tdoor* door) {
     m.y = static_cast<float>(display.originY + by - 20 - h / 2);
     Colour(m, 210, 210, 0);
   } else if (kind == "andar") {
-    Colour(m, 0, 128, 128);
+    Colour(m, 70, 205, 205);  // a light teal: the dark one of old was lost on grass
     m.drift = 0;
   }
   // Near the top edge a message floats down instead, from a little lower.
@@ -118,6 +119,20 @@ void LiftOlderBlowNotes(const Tmessage& fresh) {
     if (older->y > ceiling - lineHeight) older->y = ceiling - lineHeight;
     ceiling = older->y;
   }
+}
+
+// The floor's name and "New Quest" stand on the screen, not over a unit:
+// they wait while a panel is open, and a dark outline keeps them readable
+// on grass and stone alike.
+bool ScreenCaption(const Tmessage& m) { return m.kind == "andar" || m.kind == "quest"; }
+
+void DrawOutlined(const Tmessage& m, int thickness) {
+  SetColor(0, 0, 0);
+  for (int dy = -thickness; dy <= thickness; dy += thickness)
+    for (int dx = -thickness; dx <= thickness; dx += thickness)
+      if (dx || dy) DrawText(m.text, m.x + static_cast<float>(dx), m.y + static_cast<float>(dy));
+  SetColor(m.red, m.green, m.blue);
+  DrawText(m.text, m.x, m.y);
 }
 
 void WakeVashek() {
@@ -152,11 +167,16 @@ void UpdateMessages() {
       m->x = static_cast<float>((display.fullScreen ? 512 : 416) - half);
       m->y = static_cast<float>((display.fullScreen ? display.originY : 0) + 514);
     }
+    if (ScreenCaption(*m) && panels.overlayOpen) return;
     SetAlpha(m->alpha);
-    SetColor(0, 0, 0);
-    DrawText(m->text, m->x - 1, m->y - 1);
-    SetColor(m->red, m->green, m->blue);
-    DrawText(m->text, m->x, m->y);
+    if (ScreenCaption(*m)) {
+      DrawOutlined(*m, m->kind == "andar" ? 2 : 1);
+    } else {
+      SetColor(0, 0, 0);
+      DrawText(m->text, m->x - 1, m->y - 1);
+      SetColor(m->red, m->green, m->blue);
+      DrawText(m->text, m->x, m->y);
+    }
     if (panels.overlayOpen) return;
     if (m->kind != "andar") m->y += static_cast<float>(m->drift) * (m->kind == "xp" ? 1.2f : 1.0f);
     const bool speech = IsVashekSpeech(m->text);

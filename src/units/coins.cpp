@@ -14,7 +14,8 @@
 #include "state/utility.h"
 #include "story/messages.h"
 #include "units/loot.h"
-#include "units/unit.h"
+#include "state/unit.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr int pickupPause = 500;  // the click that killed or opened does not also pick up
@@ -51,7 +52,7 @@ void Glint(Tshine& shine, float ox, float oy, int now) {
 void AnnounceTaken(int taken) {
   grids.blockGrid[pointer.mouseTileX][pointer.mouseTileY] = 0;
   PlaySound(sounds.sndEffects[sndClick], options.soundVolume, "som");
-  PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som");
+  PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som", 0, pointer.mouseTileX);
   AddMessage(nullptr, std::to_string(taken) + Tr(" g.c.", " m.o."), "moeda");
   FlushMouse();
 }

@@ -81,7 +81,7 @@ void ProvokeWitch(Tunit& witch) {
   AddMessage(&witch, "AH AH AH AH", "bruxa");
   witch.state = unitProvoked;
   witch.speed = 1;
-  PlaySound(sounds.sndEffects[sndWitchLaughs + Rand(0, 2)], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[sndWitchLaughs + Rand(0, 2)], options.soundVolume, "som", 0, ColumnOf(witch.tileCentreX));
 }
 
 
@@ -89,7 +89,7 @@ void MonsterDies(const std::shared_ptr<Tunit>& monster);
 
 void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
   Tunit& hero = *progress.player;
-  PlaySound(SwingSound(), options.soundVolume, "som");
+  PlaySound(SwingSound(), options.soundVolume, "som", 0, ColumnOf(hero.tileCentreX));
   ProvokeWitch(*monster);
   hero.nextAttackTime = now + 100;
   const int bonus = EquipmentAttackBonus();
@@ -98,7 +98,7 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
   int damage = a > d ? Rand(1, bonus + hero.attack + hero.attackBuff) : 0;
   if (monster->kind == kindVashek) damage = (a > d && WearsVashekBane() && monster->speed != 0) ? Rand(1, bonus) : 0;
   if (damage < 1) {
-    PlaySound(sounds.sndEffects[sndMiss], options.soundVolume, "som");
+    PlaySound(sounds.sndEffects[sndMiss], options.soundVolume, "som", 0, ColumnOf(monster->tileCentreX));
     AddMessage(monster.get(), Tr("miss", "erro"), "hit");
     monster->hurt = -1;
     return;
@@ -106,7 +106,7 @@ void PlayerAttack(const std::shared_ptr<Tunit>& monster, int now) {
   SpawnParticles(monster->tileCentreX, monster->tileCentreY, damage * 4, monster.get(), "");
   AddMessage(monster.get(), std::to_string(-damage), "hit");
   monster->energy -= damage;
-  PlaySound(sounds.sndEffects[sndBlow], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[sndBlow], options.soundVolume, "som", 0, ColumnOf(monster->tileCentreX));
   if (monster->energy >= 1) {
     monster->hurt = 1;
     monster->hurtTime = now;
@@ -153,7 +153,8 @@ void MonsterDies(const std::shared_ptr<Tunit>& monster) {
   pointer.pickupGuardTime = Millisecs();
   MapEventsOnDeath(*monster);
   const int row = std::abs(monster->kind);
-  if (row < 40) PlaySound(sounds.sndDeath[row][Rand(0, 2)], options.soundVolume, "som");
+  if (row < 40)
+    PlaySound(sounds.sndDeath[row][Rand(0, 2)], options.soundVolume, "som", 0, ColumnOf(monster->tileCentreX));
   if (!HeroDead()) {
     AddMessage(monster.get(), std::to_string(monster->xp) + "xp", "xp");
     progress.player->xp += monster->xp;
@@ -186,12 +187,12 @@ bool Venomous(const Tunit& u) { return u.kind == kindSpider || u.kind == kindSco
 
 void MeleeBlow(Tunit& u, int now) {
   if (now <= u.nextAttackTime) return;
-  PlaySound(sounds.sndAttack[Rand(1, 2)], options.soundVolume, "som");
+  PlaySound(sounds.sndAttack[Rand(1, 2)], options.soundVolume, "som", 0, ColumnOf(u.tileCentreX));
   AddSwing(ScreenX(u), ScreenY(u));
   u.nextAttackTime = now + Rand(900, 1200);
   const int damage = MonsterBlowDamage(u.attack);
   if (damage < 1) {
-    PlaySound(sounds.sndEffects[sndMiss], options.soundVolume, "som");
+    PlaySound(sounds.sndEffects[sndMiss], options.soundVolume, "som", 0, ColumnOf(u.tileCentreX));
     progress.player->hurt = -1;
     return;
   }
@@ -214,7 +215,7 @@ const Sound* ShotSound(int kind) {
 void RangedShot(const std::shared_ptr<Tunit>& unit, int now) {
   Tunit& u = *unit;
   if (now <= u.nextAttackTime) return;
-  PlaySound(ShotSound(u.kind), options.soundVolume, "som");
+  PlaySound(ShotSound(u.kind), options.soundVolume, "som", 0, ColumnOf(u.tileCentreX));
   u.nextAttackTime = now + Rand(1400, 1800);
   // Shots land near the hero's hand, the goblin archer's more widely.
   const bool wild = u.kind == kindGoblinArcher;
@@ -280,7 +281,7 @@ int MonsterBlowDamage(int attack) {
 
 void WoundPlayer(int damage, float splashX, float splashY) {
   Tunit& hero = *progress.player;
-  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
+  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som", 0, ColumnOf(hero.tileCentreX));
   hero.energy -= damage;
   AddBloodSplash(splashX, splashY);
   hero.hurt = 1;

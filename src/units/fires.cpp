@@ -9,12 +9,12 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "platform/input.h"
 #include "state/random.h"
 #include "units/combat.h"
 #include "units/effects.h"
 #include "world/map_anim.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr int campfireLoop = 17;
@@ -39,8 +39,8 @@ void Burn(const TmapAnim& anim) {
   const float cx = static_cast<float>(anim.x / tileSize * tileSize + tileSize / 2);
   const float cy = static_cast<float>(anim.y / tileSize * tileSize + tileSize / 2);
   SpawnParticles(cx, cy, Rand(5, 10), nullptr, "fogo");
-  PlaySound(sounds.sndAttack[5], options.soundVolume, "som");
-  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
+  PlaySound(sounds.sndAttack[5], options.soundVolume, "som", 0, ColumnOf(cx));
+  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som", 0, ColumnOf(cx));
   hero->hurtFlash = 1.0f;
   AddBloodSplash(static_cast<float>(MouseX()), static_cast<float>(MouseY()));
   hero->shakeY = Rand(0, 5);

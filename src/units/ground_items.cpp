@@ -13,7 +13,6 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "story/quests.h"
 #include "platform/image.h"
 #include "state/random.h"
@@ -22,8 +21,9 @@
 #include "units/effects.h"
 #include "units/loot.h"
 #include "world/door.h"
-#include "units/unit.h"
+#include "state/unit.h"
 #include "world/map_rules.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr int pickupPause = 500;
@@ -37,7 +37,6 @@ bool HeroAlive() { return progress.player && progress.player->state != unitDead;
 void Ambush(int itemId) {
   const int map = flow.currentMap;
   if (!TakingItemWakesTheRoom(itemId, map)) return;
-  if (AmbushShutsTheDoors(map)) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 1; });
   const bool cryptDead = AmbushRaisesTheCryptDead(map);
   for (int i = cryptDead ? Rand(3, 5) : Rand(4, 6); i > 0; i--) {
     const int column = Rand(0, 16), row = Rand(0, 11);
@@ -64,12 +63,16 @@ void Ambush(int itemId) {
   for (const auto& unit : world.unitList.items)
     if (unit && OfCurrentLocation(*unit) && unit->state != unitDead && (unit->type == unitMelee || unit->type == unitRanged))
       flow.monstersLeft++;
+  // With no one risen and no one left in the room, no death could ever open
+  // them again: the doors only shut on someone.
+  if (AmbushShutsTheDoors(map) && flow.monstersLeft > 0)
+    world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 1; });
 }
 
 // True when the item went into the inventory.
 bool PickUp(const std::shared_ptr<TgroundItem>& ground) {
   pointer.pickupGuardTime = 0;
-  PlaySound(sounds.sndEffects[sndPickUp], options.soundVolume, "som");
+  PlaySound(sounds.sndEffects[sndPickUp], options.soundVolume, "som", 0, ColumnOf(static_cast<float>(ground->x)));
   const auto before = progress.player->inventory;
   const int slot = StoreItem(ground->item, ground->quantity);
   if (slot == noSlot) return false;  // a full bag leaves it lying

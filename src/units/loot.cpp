@@ -11,7 +11,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "units/random_real.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 bool IsHealingPotion(const tItem& item) { return ::IsHealingPotion(item.id); }
@@ -107,10 +107,10 @@ void DropCoin(float x, float y) {
   BlockTile(x, y);
 }
 
-void PlayCoinSound() { PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som"); }
+void PlayCoinSound(int column) { PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som", 0, column); }
 
 void SpillCoins(float x, float y) {
-  PlayCoinSound();
+  PlayCoinSound(ColumnOf(x));
   const int coins = Rand(1, Rand(10, 15));
   for (int i = 0; i < coins; i++) DropCoin(x, y - static_cast<float>(Rand(0, 2)));
 }

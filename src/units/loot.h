@@ -46,7 +46,7 @@ std::shared_ptr<Tshine> NewShine(float x, float y);
 void DropItem(float x, float y, int number, int quantity);
 void DropCoin(float x, float y);
 // One of the two coin sounds, played whenever coins spill.
-void PlayCoinSound();
+void PlayCoinSound(int column);
 // A handful of coins with their jingle.
 void SpillCoins(float x, float y);
 // A dead monster's drop: a potion for a hero in need, an item or coins.

@@ -40,6 +40,10 @@ PortalEnd PortalDestination(int map, int sub, bool lit) {
 namespace {
 constexpr int chestOpens = 0, clickSound = 2, lockedSound = 9, stoneBreaks = 10, stonesRoll = 11;
 
+// An effect of an object on the map is heard from the object's side.
+void Effect(int entry, const Tunit& source) {
+  PlaySound(sounds.sndEffects[entry], options.soundVolume, "som", 0, ColumnOf(source.tileCentreX));
+}
 void Effect(int entry) { PlaySound(sounds.sndEffects[entry], options.soundVolume, "som"); }
 void DistantDoor() { Effect(15 + Rand(0, 1)); }
 void Heard(const std::string& english, const std::string& portuguese) {
@@ -86,7 +90,7 @@ void ItemOrLoot(Tunit& u, LootPoint at, int r = 0) {
 
 void Levers(Tunit& device) {
   const int map = flow.currentMap;
-  Effect(clickSound);
+  Effect(clickSound, device);
   if (map == 23 || map == 50) {
     std::string& input = map == 23 ? flags.leverInput23 : flags.leverInput50;
     const std::string& code = map == 23 ? flags.leverCode23 : flags.leverCode50;
@@ -174,9 +178,9 @@ void Blocks(Tunit& block) {
   }
   SpawnParticles(block.tileCentreX, block.tileCentreY, Rand(15, 20), &block, "");
   block.animFrame += 1;
-  Effect(stoneBreaks);
+  Effect(stoneBreaks, block);
   if (block.animFrame == 3) {
-    Effect(stonesRoll);
+    Effect(stonesRoll, block);
     if (block.type == unitLooseBlocks) OpenDoor(nullptr);
   }
   AddPuff(block.tileCentreX, block.tileCentreY, -1);
@@ -186,7 +190,7 @@ bool BreakVase(const std::shared_ptr<Tunit>& vase) {
   vase->animFrame += 1;
   vase->hurt = 1;
   vase->hurtTime = Millisecs();
-  PlaySound(sounds.sndAttack[Rand(1, 2)], options.soundVolume, "som");
+  PlaySound(sounds.sndAttack[Rand(1, 2)], options.soundVolume, "som", 0, ColumnOf(vase->tileCentreX));
   if (vase->animFrame < 3) return true;
   grids.blockGrid[Column(*vase)][Row(*vase)] = 0;
   PlaceInOccupancy(vase, true);
@@ -259,7 +263,7 @@ int CoinsInChest() {
 
 void TrappedChest(const Tunit& chest) {
   Tunit& hero = *progress.player;
-  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som");
+  PlaySound(sounds.sndDeath[0][Rand(0, 2)], options.soundVolume, "som", 0, ColumnOf(chest.tileCentreX));
   hero.hurtFlash = 1.0f;
   AddBloodSplash(static_cast<float>(display.originX) + chest.tileCentreX,
                  static_cast<float>(display.originY) + chest.tileCentreY);
@@ -317,13 +321,13 @@ void RisingUndead(LootPoint at) {
 void OpenContainer(Tunit& u) {
   if (u.type == unitChest && u.locked == 1) {
     if (!BagHolds(ironKeyId)) {
-      Effect(lockedSound);
+      Effect(lockedSound, u);
       AskForTheIronKey(u);
       return;
     }
     u.locked = 0;  // the iron key stays in the bag
   }
-  Effect(chestOpens);
+  Effect(chestOpens, u);
   if (u.type != unitPortal) u.used = 1;
   const bool secondCoffinWakes = u.type == unitStoneCoffin && u.animFrame == 3;
   u.animFrame = OpenedFrame(u);
@@ -343,7 +347,7 @@ void OpenContainer(Tunit& u) {
         ItemOrLoot(u, at);
       } else {
         pointer.pickupGuardTime = Millisecs();
-        PlayCoinSound();
+        PlayCoinSound(ColumnOf(u.tileCentreX));
         for (int i = CoinsInChest(); i > 0; i--) DropCoin(at.x, at.y - static_cast<float>(Rand(0, 2)));
       }
     } else if (u.type == unitWell) {

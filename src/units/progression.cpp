@@ -55,7 +55,7 @@ void Heart(const Tunit& hero) {
     heart.heartBeatStep++;
     const int missing = 5 * (hero.maxEnergy - hero.energy);
     if (heart.heartBeatStep == 1 || heart.heartBeatStep == 3) {
-      PlaySound(sounds.sndEffects[heartbeatSound], 0.25f, "som");
+      PlaySound(sounds.sndEffects[heartbeatSound], 0.5f * options.soundVolume, "som");  // half as loud as the effects
       scale = 1.2f;
       heart.heartBeatTime = now + 170 - std::min(missing, 150);
     } else if (heart.heartBeatStep == 2) {

@@ -7,9 +7,9 @@
 #include "assets/sounds.h"
 #include "platform/draw.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "units/combat.h"
-#include "units/unit.h"
+#include "state/unit.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr float degrees = 180.0f / std::numbers::pi_v<float>;
@@ -62,7 +62,7 @@ void Fly(const std::shared_ptr<Tprojectile>& shot) {
   const bool exploding = shot->scale >= arrives;
   DrawShot(*shot, exploding);
   if (!exploding) return;
-  PlaySound(sounds.sndAttack[3], options.soundVolume, "som");
+  PlaySound(sounds.sndAttack[3], options.soundVolume, "som", 0, ColumnOf(shot->x));
   if (progress.player) Strike(*shot);
   world.projectileList.Remove(shot.get());
 }

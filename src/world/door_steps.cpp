@@ -12,11 +12,11 @@
 #include "platform/image.h"
 #include "platform/paths.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "units/current_location.h"
 #include "world/door.h"
 #include "world/doors.h"
 #include "world/map_rules.h"
+#include "world/world_tint.h"
 
 namespace {
 // Rooms whose opened doors are opened again whenever the room is entered.
@@ -74,7 +74,7 @@ void BreakPassageBlock() {
         fromFirst ? unit->type == unitBlocks : (unit->type == unitLooseBlocks || unit->type == unitBrickBlocks);
     if (!kind || unit->animFrame >= 3) continue;
     unit->animFrame = 3;
-    PlaySound(sounds.sndEffects[sndStoneBreaks], options.soundVolume, "som");
+    PlaySound(sounds.sndEffects[sndStoneBreaks], options.soundVolume, "som", 0, ColumnOf(unit->tileCentreX));
     return;
   }
 }

@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "state/game_state.h"
 #include "state/utility.h"
-#include "story/ending.h"
+#include "screens/ending.h"
 #include "story/messages.h"
 #include "story/quests.h"
 #include "world/door.h"
@@ -105,7 +105,9 @@ constexpr KeyPassage keyPassages[] = {{3, 4, 602, "Castle", "do Castelo"}, {8, 4
                                       {59, 60, 606, "Moir", "Moir"},       {81, 82, 609, "Solek", "Solek"}};
 
 // Every refusal starts with the locked sound.
-void FailureSound() { PlaySound(sounds.sndEffects[lockedSound], options.soundVolume, "som"); }
+void FailureSound(const Tdoor& door) {
+  PlaySound(sounds.sndEffects[lockedSound], options.soundVolume, "som", 0, door.tileX);
+}
 
 struct MechanismPassage {
   int from, to, questCode;
@@ -114,7 +116,7 @@ struct MechanismPassage {
 
 bool KeyRefused(const Tdoor& door, const KeyPassage& passage) {
   if (BagHolds(passage.key)) return false;
-  FailureSound();
+  FailureSound(door);
   Refuse(door, std::string("You need the ") + passage.nameEng + " key.",
          std::string("Você precisa da chave ") + passage.namePor + ".");
   AddQuest(std::string("Find the ") + passage.nameEng + " key.",
@@ -130,7 +132,7 @@ void OpenedFromElsewhere(const Tdoor& door) {
 bool GreenDoorRefused(const Tdoor& door) {
   if (flags.greenDoorPaid) return false;
   if (BagCount(greenDiamondId) < 7) {
-    FailureSound();
+    FailureSound(door);
     Refuse(door, "You need seven green diamonds.", "Você precisa de sete diamantes verdes.");
     AddQuest("Find seven green diamonds.", "Encontre sete diamantes verdes.", deedSevenGreenDiamonds, 0, 0);
     return true;
@@ -146,12 +148,12 @@ bool Refused(const Tdoor& door) {
   for (const KeyPassage& passage : keyPassages)
     if (passage.from == from && passage.to == to) return KeyRefused(door, passage);
   if (door.closedMark) {
-    FailureSound();
+    FailureSound(door);
     Refuse(door, "Kill all monsters", "Mate todos os monstros");
     return true;
   }
   if (from == 30 && door.linkedUnit.lock()) {
-    FailureSound();
+    FailureSound(door);
     OpenedFromElsewhere(door);
     return true;
   }
@@ -162,14 +164,14 @@ bool Refused(const Tdoor& door) {
   for (const MechanismPassage& m : mechanisms) {
     if (m.from != from || m.to != to) continue;
     if (*m.flag == 1) return false;
-    FailureSound();
+    FailureSound(door);
     AddQuest("Find a way to open the door.", "Encontre uma forma de abrir a porta.", m.questCode, 0, 0);
     OpenedFromElsewhere(door);
     return true;
   }
   if (from == 39 || from == 50 || from == 129) {
     if (flow.monstersLeft < 1) return false;
-    FailureSound();
+    FailureSound(door);
     Refuse(door, "Kill all monsters", "Mate todos os monstros");
     return true;
   }

@@ -7,6 +7,9 @@
 #include <thread>
 
 #include "assets/asset_bank.h"
+#include "frontend/menus.h"
+#include "platform/pixmap.h"
+#include "state/game_state.h"
 #include "platform/image.h"
 #include "platform/paths.h"
 #include "support/headless_platform.h"
@@ -39,6 +42,32 @@ TEST_F(AssetLoading, TheLogoComesFirstAndTheRestIsReadyWhenTheLoadingIsFinished)
   }
   EXPECT_EQ(imgButton, images[imgButtonLongBlue]);
   EXPECT_NE(font20, nullptr);
+}
+
+// The title, the in-game menu and the save slots are laid out by the long
+// button's size, even when their tables are built before its picture came.
+TEST_F(AssetLoading, TheMenusAreLaidOutByTheButtonWhenItsPictureIsNotLoadedYet) {
+  for (int id : {imgButtonLongBlue, imgButtonLongBluePressed}) {
+    FreeImage(images[id]);
+    images[id] = nullptr;
+  }
+  imgButton = imgButtonPressed = nullptr;
+  BuildMenuTables();
+  PixelMap button;
+  std::string error;
+  ASSERT_TRUE(LoadPixelMap(ContentPath("images\\buttonLong_blue.png"), button, error)) << error;
+  const int w = button.width, h = button.height;
+  ASSERT_GT(w, 0);
+  for (int r = 0; r < 4; r++) {
+    for (auto table : {ui.mainMenuTable, ui.gameMenuTable}) {
+      EXPECT_EQ(table[r][menuX], std::to_string(416 - w / 2)) << r;
+      EXPECT_EQ(table[r][menuY], std::to_string(317 - h / 2 + r * 60 - 90)) << r;
+    }
+  }
+  for (int r = 0; r < 5; r++) {
+    EXPECT_EQ(ui.saveSlotTable[r][menuX], std::to_string(416 - w / 2)) << r;
+    EXPECT_EQ(ui.saveSlotTable[r][menuY], std::to_string(197 + 60 * r - h / 2)) << r;
+  }
 }
 
 // Each picture of a batch gets its image, or its reason naming the file.

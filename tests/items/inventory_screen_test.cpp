@@ -59,7 +59,7 @@ TEST_F(ItemTooltipTest, LinesNameTheBonusesLevelAndElixirDuration) {
   EXPECT_EQ(weapon.level, "Level: 6 ");
   EXPECT_EQ(weapon.defence, "");
   EXPECT_EQ(weapon.DetailLines(), 2);
-  EXPECT_EQ(ItemTooltipLines(*key).DetailLines(), 0);
+  EXPECT_EQ(ItemTooltipLines(*MakeItem({.id = 500, .equipSlot = slotArmour})).DetailLines(), 0);
 
   options.language = "POR";
   EXPECT_EQ(ItemTooltipLines(*fury).attack, "Ataque: 2  (por 3 minutos)");
@@ -83,6 +83,38 @@ TEST(ItemTooltipPlace, OnlyQuickSlotsInAWindowRiseWithTheirLines) {
     EXPECT_EQ(place.lift, c.lift) << "slot " << c.slot << " full screen " << c.fullScreen;
     EXPECT_EQ(place.halfWidth, c.halfWidth) << "slot " << c.slot << " full screen " << c.fullScreen;
   }
+}
+
+TEST(ItemTooltipPlace, ATallBoxRisesUntilItEndsAboveTheBottomEdge) {
+  struct Case {
+    int lift, pointerY, boxHeight, screenHeight, raised;
+  };
+  const std::vector<Case> cases = {
+      {45, 608, 76, 634, 49},  // three lines over the quick bar of the window
+      {35, 608, 59, 634, 35},  // two lines fit as they are
+      {0, 667, 76, 768, 0},    // the full screen has room below the bar
+      {0, 740, 42, 768, 13},   // a box beside the pointer at the very bottom
+      {0, 100, 76, 634, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LiftOnScreen(c.lift, c.pointerY, c.boxHeight, c.screenHeight), c.raised) << "pointer y " << c.pointerY;
+}
+
+TEST(ItemTooltipPlace, ABoxTooWideForItsSideOpensOnTheOther) {
+  struct Case {
+    bool wanted;
+    int pointerX, widest, screenWidth;
+    bool right;
+  };
+  const std::vector<Case> cases = {
+      {true, 480, 300, 832, true},    // just fits: 480 + 30 + 300 + 11 = 821
+      {true, 480, 330, 832, false},   // a long line in the bag's fourth column
+      {true, 480, 330, 1024, true},   // the full screen is wider
+      {false, 600, 300, 832, false},
+      {false, 200, 300, 832, true},   // it would cross the left edge
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(OpensRightOnScreen(c.wanted, c.pointerX, c.widest, c.screenWidth), c.right) << "pointer x " << c.pointerX;
 }
 
 class RedSlotTest : public InventoryTest {

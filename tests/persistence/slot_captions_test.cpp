@@ -11,6 +11,10 @@
 #include "items/line_encoding.h"
 #include "persistence/save_game.h"
 #include "persistence/slot_captions.h"
+#include "persistence/slot_page.h"
+#include "assets/asset_bank.h"
+#include "platform/draw.h"
+#include "support/headless_platform.h"
 #include "platform/paths.h"
 #include "runner/run_game.h"
 #include "state/game_state.h"
@@ -65,5 +69,35 @@ TEST(SlotCaptions, RefreshNamesEmptyAndDamagedSlotsApartInBothLanguages) {
     for (int row = 0; row < 5; row++) EXPECT_EQ(ui.saveSlotTable[row][menuLabel], l.captions[row]) << "slot " << row + 1;
   }
   options.language = "ENG";
+}
+// A caption fits its button whatever the numbers in the file: a long one
+// loses its end, letter by whole letter, behind "...".
+TEST(SlotCaptions, ALongCaptionIsCutToItsButtonsWidth) {
+  StartHeadlessPlatform(false);
+  LoadFonts();
+  SetFont(font16);
+  const int room = 190;
+  const struct {
+    std::string caption;
+    bool cut;
+  } cases[] = {
+      {"P.LVL. 7 / XP. 1234", false},
+      {"P.LVL. 2147483647 / XP. 2147483647", true},
+      {"P.LVL. ççççççççççççççççççççççççççççççççç / XP. 0", true},
+  };
+  for (const auto& c : cases) {
+    const std::string fitted = FitSlotCaption(c.caption, room);
+    EXPECT_LE(TextWidth(fitted), room) << c.caption;
+    if (!c.cut) {
+      EXPECT_EQ(fitted, c.caption);
+      continue;
+    }
+    ASSERT_GT(fitted.size(), 3u);
+    const std::string kept = fitted.substr(0, fitted.size() - 3);
+    EXPECT_EQ(fitted.substr(kept.size()), "...") << fitted;
+    EXPECT_EQ(c.caption.compare(0, kept.size(), kept), 0) << fitted;
+    EXPECT_NE(static_cast<unsigned char>(c.caption[kept.size()]) & 0xC0, 0x80) << "a letter cut in two: " << fitted;
+  }
+  PlatformShutdown();
 }
 }  // namespace

@@ -5,10 +5,11 @@
 TEST(Script, ClickExpandsToPressFrameReleaseFrame) {
   Script s;
   std::string error;
-  ASSERT_TRUE(ParseScript("window\n# a comment\n\nclick 10 20   # trailing\nkey F3\ntype 3\nstate out.json\n", s, error))
+  ASSERT_TRUE(ParseScript("window\n# a comment\n\nclick 10 20   # trailing\nkey F3\ntype 3\nstate out.json  # kept\n"
+                          "expect screen title   # a comment after a value\ndrop coin 3 4\n", s, error))
       << error;
   EXPECT_EQ(s.displayMode, 0);
-  ASSERT_EQ(s.commands.size(), 8u);
+  ASSERT_EQ(s.commands.size(), 10u);
   EXPECT_EQ(s.commands[0].kind, ScriptCommand::Mouse);
   EXPECT_EQ(s.commands[1].kind, ScriptCommand::Down);
   EXPECT_EQ(s.commands[2].kind, ScriptCommand::Frames);
@@ -17,6 +18,10 @@ TEST(Script, ClickExpandsToPressFrameReleaseFrame) {
   EXPECT_EQ(s.commands[5].key, Key::F3);
   EXPECT_EQ(s.commands[6].character, static_cast<uint32_t>('3'));
   EXPECT_EQ(s.commands[7].text, "out.json");
+  EXPECT_EQ(s.commands[8].value, "title");
+  EXPECT_EQ(s.commands[9].kind, ScriptCommand::Drop);
+  EXPECT_EQ(s.commands[9].a, 0);  // a coin
+  EXPECT_EQ(s.commands[9].c, 4);
 }
 
 TEST(Script, MalformedLinesAreNamed) {
@@ -39,6 +44,7 @@ TEST(Script, MalformedLinesAreNamed) {
       {"give 45 0\n", "line 1: give takes an item id and a quantity"},
       {"mouse-tile 1\n", "line 1: mouse-tile takes TX TY"},
       {"mouse-unit type:x\n", "line 1: mouse-unit takes a kind or type:T"},
+      {"drop gold 3 4\n", "line 1: drop takes coin or an item id, then TX TY"},
   };
   for (const auto& c : cases) {
     Script s;

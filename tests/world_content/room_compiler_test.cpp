@@ -56,6 +56,9 @@ const Broken kBroken[] = {
      Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "E"), "E door 9 frame 15\n"), "map_1.txt:17:"},
     {"something on the floor marker's tile", "map_1.txt",
      Camp("floor 1\nground grass\n", std::string(kRows).replace(4, 1, "r"), "r monster rat\n"), "map_1.txt:17:"},
+    {"something the loader reads before a floor marker moved from (0, 0)", "map_1.txt",
+     Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "r").replace(40, 1, "M"), "r monster rat\nM marker\n"),
+     "map_1.txt:17: error: this thing comes before the floor marker"},
     {"a door to open where nothing can light", "map_1.txt",
      Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "O"), "O door 0 frame 0\n"), "map_1.txt:17:"},
     {"a door to a sub-location a door pixel cannot name", "map_1.txt",
@@ -110,6 +113,27 @@ TEST_F(RoomCompiler, RefusesBrokenRoomsNamingFileAndLine) {
     EXPECT_NE(Run(output), 0) << broken.what;
     EXPECT_NE(output.find(broken.expected), std::string::npos) << broken.what << "\n" << output;
     EXPECT_FALSE(fs::exists(dir / "maps" / "map_1.dat")) << broken.what << ": nothing is written";
+  }
+}
+
+// The Blue key's cellar draws buckets or shelves per game, so it needs
+// both; the ring may hide in any room of its draw, so each needs a goblin2.
+TEST_F(RoomCompiler, RefusesARoomShortOfTheCarriersItsQuestItemMayGoTo) {
+  const struct {
+    const char *design, *file, *expected;
+  } cases[] = {
+      {"13\t0\t1\tgrounds\tlater\t2,0\t-\tCellar\n", "map_13.txt", "item 601 needs 1 carrier(s) of kind shelves"},
+      {"124\t0\t1\tgrounds\tlater\t2,0\t-\tBarracks\n", "map_124.txt", "item 1208 needs 1 carrier(s) of kind goblin2"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir / "world");
+    fs::create_directories(dir / "world");
+    Write("world.tsv", std::string(kDesign) + c.design);
+    Write("map_1.txt", Camp("floor 1\nground grass\n", kRows, ""));
+    Write(c.file, Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "b"), "b object buckets\n"));
+    std::string output;
+    EXPECT_NE(Run(output), 0) << c.file;
+    EXPECT_NE(output.find(c.expected), std::string::npos) << c.file << "\n" << output;
   }
 }
 

@@ -58,47 +58,60 @@ void Rat(Figure& f, int step) {
   f.Eye(13, 37, Pal("eye.red"));
 }
 
+// Eight legs fanned across the whole frame, so that each stands apart: the
+// near side's four (lighter, in front of the body, feet on the lowest rows)
+// alternate with the far side's four (darker, behind it, feet two rows
+// higher); each rises to a high knee and falls to its foot, the front legs
+// reaching ahead and the back legs behind. Every other leg lifts at each
+// step.
 void Spider(Figure& f, int step) {
-  const Rgb body = Pal("spider.body");
-  for (int k = 0; k < 4; k++) {  // four legs a side, every other one lifted
-    const float x = 17.0f + k * 4, lift = ((k + step) % 2) ? -3.0f : 0.0f;
-    for (int side : {1, -1}) {
-      const Pt knee{x + side * 2 - 4 + k * 1.5f * side, 26 + lift + (side > 0 ? 0 : 2)};
-      const Pt foot{x - 8 + k * 5.0f * (side > 0 ? 1.0f : 0.8f), 44.0f + (side > 0 ? 0 : -1)};
-      f.Line({x, 35}, knee, 1.8f, side > 0 ? Shade(body, 0.75f) : body);
-      f.Line(knee, foot, 1.6f, side > 0 ? Shade(body, 0.75f) : body);
-    }
-  }
-  f.Ellipse(31, 32, 9, 8, body);
-  f.Poly({{30, 28}, {33, 28}, {31.5f, 31}}, Pal("blood"));  // the red mark
-  f.Poly({{30, 34}, {33, 34}, {31.5f, 31}}, Pal("blood"));
-  f.Ellipse(19, 35, 6, 5, Shade(body, 1.2f));
-  f.Eye(14, 33, Pal("eye.red"));
-  f.Dot(17, 32, Pal("eye.red"));
-  f.Line({14, 38}, {13, 41}, 1.4f, Pal("bone"));  // fangs
+  const Rgb body = Pal("spider.body"), far = Shade(body, 0.75f), near = Shade(body, 1.8f);
+  auto leg = [&](int j) {  // j: 0 the front-most foot to 7 the back-most
+    const bool nearSide = j % 2 == 0;
+    const float lift = ((j / 2 + step + (nearSide ? 0 : 1)) % 2) ? 3.0f : 0.0f;
+    const float out = std::abs(j - 3.5f);  // how far from the middle the leg reaches
+    const Pt root{19.0f + j * 1.2f, nearSide ? 34.0f : 31.0f};
+    const Pt foot{3.0f + j * 6.0f, (nearSide ? 45.0f : 42.0f) - lift};
+    const Pt knee{root.x + (foot.x - root.x) * 0.65f, 16.0f + (3.5f - out) * 3.0f + (nearSide ? 1.0f : -1.0f) - lift};
+    const Rgb c = nearSide ? near : far;
+    f.Line(root, knee, nearSide ? 2.2f : 1.9f, c);
+    f.Line(knee, foot, nearSide ? 1.8f : 1.5f, c);
+  };
+  for (int j = 1; j < 8; j += 2) leg(j);
+  f.Ellipse(31, 30, 8.5f, 7, body);  // the abdomen
+  f.Poly({{30, 26}, {33, 26}, {31.5f, 29}}, Pal("blood"));  // the red mark
+  f.Poly({{30, 32}, {33, 32}, {31.5f, 29}}, Pal("blood"));
+  f.Ellipse(20, 33, 5.5f, 4.5f, Shade(body, 1.15f));  // head and thorax
+  for (int j = 0; j < 8; j += 2) leg(j);
+  f.Eye(15, 31, Pal("eye.red"));
+  f.Dot(18, 30, Pal("eye.red"));
+  f.Line({15, 36}, {14, 39}, 1.4f, Pal("bone"));  // fangs
 }
 
+// One jointed body: the segments overlap into a single shell, the tail
+// rises from its back end in a high arch and the sting hangs over the head.
 void Scorpion(Figure& f, int step) {
-  const Rgb shell = Pal("scorpion.shell");
-  for (int k = 0; k < 3; k++) {
-    const float x = 22.0f + k * 4, lift = ((k + step) % 2) ? -2.0f : 0.0f;
-    f.Line({x, 39}, {x - 3, 44 + lift}, 1.4f, Shade(shell, 0.7f));
-    f.Line({x, 39}, {x + 3, 44 + lift}, 1.4f, Shade(shell, 0.7f));
+  const Rgb shell = Pal("scorpion.shell"), dark = Shade(shell, 0.7f);
+  for (int k = 0; k < 4; k++) {  // legs under the body, every other one lifted
+    const float x = 18.0f + k * 4.5f, lift = ((k + step) % 2) ? -2.0f : 0.0f;
+    f.Line({x, 39}, {x - 3, 45 + lift}, 1.5f, dark);
   }
-  std::vector<Pt> tail;  // the tail arches over the back
-  for (int k = 0; k <= 5; k++) {
-    const float a = 3.1416f * k / 6.0f + (step ? 0.1f : 0);
-    tail.push_back({30 + std::sin(a) * 9 - k * 1.5f, 36 - std::sin(a * 0.9f + 0.3f) * 16 - k * 1.2f});
+  const Pt tail[] = {{33, 37}, {37, 33}, {39, 28}, {39, 23}, {37, 18.5f}, {33, 15.5f}, {28.5f, 15}};
+  const float sway = step ? 1.0f : 0.0f;
+  for (int k = 6; k >= 0; k--) {  // from the tip back, so each segment laps over the next
+    const float r = 4.2f - k * 0.35f;
+    f.Ellipse(tail[k].x + (k > 2 ? sway : 0), tail[k].y, r, r * 0.95f, k % 2 ? Shade(shell, 0.9f) : shell);
   }
-  for (size_t k = 0; k + 1 < tail.size(); k++) f.Line(tail[k], tail[k + 1], 4, shell);
-  for (size_t k = 0; k < tail.size(); k++) f.Ellipse(tail[k].x, tail[k].y, 3.2f - k * 0.2f, 3 - k * 0.2f, Shade(shell, 1.0f - k * 0.04f));
-  f.Poly({{tail.back().x - 1, tail.back().y}, {tail.back().x - 6, tail.back().y + 4}, {tail.back().x - 1, tail.back().y + 3}}, Pal("outline"));
-  f.Ellipse(25, 38, 9, 4.5f, shell);
-  f.Line({18, 37}, {11.0f, 34.0f - step}, 2.2f, shell);  // pincers
-  f.Ellipse(9, 33 - step, 3.5f, 2.6f, shell);
-  f.Line({18, 40}, {11.0f, 41.0f + step}, 2.2f, Shade(shell, 0.85f));
-  f.Ellipse(9, 41 + step, 3.5f, 2.6f, Shade(shell, 0.85f));
-  f.Eye(17, 36, Pal("outline"));
+  const Pt tip{tail[6].x + sway, tail[6].y};
+  f.Poly({{tip.x - 1, tip.y - 2}, {tip.x - 6, tip.y + 1}, {tip.x - 3, tip.y + 5}, {tip.x, tip.y + 2}}, Pal("blood"));  // the sting, red so it shows on dark floors
+  f.Poly({{12, 37}, {16, 33.5f}, {32, 34}, {36, 37}, {32, 41}, {16, 41}}, shell);  // the body
+  for (float x : {20.0f, 25.0f, 30.0f}) f.Line({x, 34.5f}, {x, 40.5f}, 1, dark);  // its plates
+  f.Line({14, 36}, {7.0f, 33.0f - step}, 2.4f, shell);  // pincers
+  f.Ellipse(5.5f, 32 - step, 3.5f, 2.8f, shell);
+  f.Poly({{3, 30.0f - step}, {0.5f, 28.0f - step}, {4, 31.0f - step}}, shell);
+  f.Line({14, 39}, {7.0f, 41.0f + step}, 2.4f, Shade(shell, 0.85f));
+  f.Ellipse(5.5f, 42 + step, 3.5f, 2.8f, Shade(shell, 0.85f));
+  f.Eye(14, 35, Pal("outline"));
 }
 
 void Elemental(Figure& f, int step) {
@@ -141,18 +154,27 @@ Canvas Shadows(const ImageSpec& spec) {
   });
 }
 
-// Vashek's head as it lies on the floor, turned two ways.
+// Vashek's head: the pale face in profile, the slicked hair's widow's peak,
+// a pointed ear, the fangs bared, the crown fallen askew and a pool of
+// blood. Frame 0 lies on its side, crown to the right: the ending turns it a
+// quarter back and shows it upright, and it lies so on the floor; frame 1
+// stands on its neck, facing the other way.
 Canvas VashekHead(const ImageSpec& spec) {
   return PaintedStrip(spec, [](Painter& p, int frame) {
-    Figure f(p, frame == 1);
-    f.Ellipse(22, 38, 9, 3, Pal("vashek.blood"));  // the pool
-    f.Ellipse(24, 30, 8, 8.5f, Pal("vampire.skin"));
-    f.Ellipse(25, 25, 8, 4.5f, Pal("vashek.black"));
-    f.Poly({{26, 21}, {30, 14}, {31, 19}, {35, 15}, {34, 22}}, Pal("vashek.gold"));  // the crown, askew
-    f.Line({18, 29}, {21, 29}, 1, Pal("outline"));  // closed eyes
-    f.Line({24, 29}, {27, 29}, 1, Pal("outline"));
-    f.Dot(21, 34, Pal("eye.white"));
-    f.Line({24, 36}, {24, 41}, 1.2f, Pal("blood"));
+    Figure f(p, frame == 1, frame == 0);
+    const Rgb skin = Pal("vampire.skin");
+    f.Ellipse(24, 40, 15, 4, Pal("vashek.blood"));  // the pool
+    f.Ellipse(25, 30, 10, 9.5f, skin);
+    f.Poly({{15, 31}, {11, 34}, {15, 36}}, skin);  // the nose
+    f.Ellipse(28, 25, 9, 6, Pal("vashek.black"));  // the hair
+    f.Poly({{19, 22}, {24, 28}, {27, 21}}, Pal("vashek.black"));  // its widow's peak
+    f.Poly({{30, 29}, {37, 24}, {33, 33}}, Shade(skin, 0.9f));  // the pointed ear
+    f.Poly({{30, 19}, {32, 11}, {34, 16}, {37, 10}, {38, 16}, {41, 12}, {40, 20}}, Pal("vashek.gold"));  // the crown, askew
+    f.Line({15, 26.5f}, {22, 25.5f}, 1.4f, Pal("vashek.black"));  // the brow
+    f.Eye(17, 28, Pal("eye.red"));  // the eye, staring still
+    f.Line({15, 37}, {23, 37}, 1.4f, Pal("outline"));  // the mouth
+    for (int x : {17, 20}) f.Dot(x, 38, Pal("eye.white")), f.Dot(x, 39, Pal("eye.white"));  // the fangs
+    f.Line({22, 39}, {22, 43}, 1.2f, Pal("blood"));
   });
 }
 

@@ -6,6 +6,7 @@
 #include "beasts.h"
 #include "creature_body.h"
 #include "palette.h"
+#include "raster.h"
 #include "recipes.h"
 #include "strip.h"
 
@@ -28,21 +29,23 @@ void Ears(Figure& f, const Pose& p, Rgb skin) {
   f.Poly({{h.x - 2, h.y - 3}, {h.x - 8, h.y - 9}, {h.x - 4, h.y}}, Shade(skin, 0.9f));
 }
 
-void Goblin(Figure& f, int step, const char* skin, const std::function<void(Figure&, const Pose&)>& gear) {
+void Goblin(Figure& f, int step, const char* skin, const char* eyes, const std::function<void(Figure&, const Pose&)>& gear) {
   Body b = Make(27, 0.95f, skin, "cloth.brown", "earth.dark", "earth.dark");
   b.headR = 6;
   const Pose p = PoseOf(b, step);
   Ears(f, p, b.skin);
   DrawBody(f, b, p, step);
-  f.Ellipse(p.head.x - 5, p.head.y + 1, 2, 1.5f, Shade(b.skin, 0.9f));  // the nose
-  Eyes(f, p, Pal("eye.yellow"));
   gear(f, p);
+  // The face last: a helmet or a hood never hides it.
+  f.Ellipse(p.head.x - 5, p.head.y + 1, 2, 1.5f, Shade(b.skin, 0.9f));  // the nose
+  Eyes(f, p, Pal(eyes));
+  f.Line({p.head.x - 4, p.head.y + 3.5f}, {p.head.x - 1, p.head.y + 4}, 1, Pal("outline"));  // a grin
 }
 
 // --- Orcs: broad, tusked --------------------------------------------------------
 
 void Orc(Figure& f, int step, const char* skin, bool chief) {
-  Body b = Make(chief ? 38 : 35, 1.4f, skin, "wood.dark", "earth.dark", "outline");
+  Body b = Make(35, chief ? 1.5f : 1.4f, skin, "wood.dark", "earth.dark", "outline");
   b.headR = 6.5f;
   const Pose p = PoseOf(b, step);
   if (chief) Cape(f, p, step, 8, Pal("banner.red"), Shade(Pal("banner.red"), 0.6f));
@@ -54,7 +57,7 @@ void Orc(Figure& f, int step, const char* skin, bool chief) {
   f.Ellipse(24, p.hipY + 1, 6.5f, 2, Pal("earth.mid"));  // the belt
   if (chief) {
     f.Ellipse(p.head.x, p.head.y - 4, p.headR + 0.5f, 3.5f, Pal("iron"));
-    Horns(f, p, 7, Pal("horn"));
+    Horns(f, p, 3, Pal("horn"));
     f.Ellipse(p.frontShoulder.x, p.frontShoulder.y - 1, 4, 3, Pal("iron"));
   }
   HeldAxe(f, p.frontHand, chief ? 20 : 16, Pal("wood.mid"), Pal("steel"));
@@ -95,12 +98,19 @@ void Mummy(Figure& f, int step, bool royal) {
   const Pose p = PoseOf(b, step);
   DrawBody(f, b, p, step);
   Bandages(f, p, b.skin);
-  if (royal) {
-    f.Poly({{p.head.x - 5, p.head.y - 5}, {p.head.x + 7, p.head.y - 6}, {p.head.x + 9, p.head.y + 8}, {p.head.x + 4, p.head.y + 8}}, Pal("gold"));
-    f.Line({p.head.x + 2, p.head.y - 6}, {p.head.x + 7, p.head.y + 7}, 1, Pal("ui.button"));
+  if (royal) {  // a striped royal headcloth over the crown and the back of the head, the wrapped face free
+    const Pt h = p.head;
+    const float r = p.headR;
+    f.Poly({{h.x, h.y - r * 0.6f}, {h.x + r * 1.1f, h.y - r * 0.3f}, {h.x + r * 1.5f, h.y + r * 1.6f}, {h.x + r * 0.4f, h.y + r * 1.6f},
+            {h.x + r * 0.2f, h.y}},
+           Pal("gold"));  // the cloth falls behind to the shoulder
+    f.Poly(Dome(h.x, h.y - r * 0.25f, r + 0.6f, r * 0.9f), Pal("gold"));  // and sits over the brow
+    for (int k = 0; k < 3; k++) f.Line({h.x + r * (0.5f + k * 0.3f), h.y}, {h.x + r * (0.6f + k * 0.3f), h.y + r * 1.5f}, 1, Pal("ui.button"));
+    f.Line({h.x - r * 0.8f, h.y - r * 0.55f}, {h.x + r * 0.9f, h.y - r * 0.55f}, 1, Pal("ui.button"));
+    f.Ellipse(h.x - r * 0.95f, h.y - r * 0.5f, 1.4f, 1.4f, Pal("ui.button"));  // the brow jewel
     f.Ellipse(24, p.shoulderY + 1, 7, 2, Pal("gold"));
   }
-  Eyes(f, p, royal ? Pal("eye.yellow") : Pal("ghost.green"));
+  Eyes(f, p, Pal("ghost.green"));
 }
 
 void Zombie(Figure& f, int step, const char* skin, const char* rags) {
@@ -125,7 +135,7 @@ void Witch(Figure& f, int step) {
   Eyes(f, p, Pal("eye.yellow"), false);
   const Pt h = p.head;
   f.Ellipse(h.x, h.y - 4, 10, 2.2f, Pal("cloth.black"));  // brim
-  f.Poly({{h.x - 6, h.y - 5}, {h.x + 6, h.y - 5}, {h.x + 9, h.y - 16}, {h.x + 2, h.y - 12}}, Pal("cloth.black"));
+  f.Poly({{h.x - 6, h.y - 5}, {h.x + 6, h.y - 5}, {h.x + 10, h.y - 13}, {h.x + 2, h.y - 10}}, Pal("cloth.black"));
   HeldStaff(f, p.frontHand, p.frontHand.y - 16, Pal("wood.dark"), Pal("magic.violet"));
 }
 
@@ -144,47 +154,77 @@ void Merchant(Figure& f, int step) {
   if (step == 1) f.Ellipse(p.frontHand.x - 2, p.frontHand.y - 2, 2.5f, 2.5f, Pal("gold"));  // shows a coin
 }
 
-void Vampire(Figure& f, int step, bool lord) {
-  Body b = Make(lord ? 44 : 37, lord ? 1.3f : 1.05f, "vampire.skin", lord ? "vashek.violet" : "cloth.black", "cloth.black", "outline");
+// Slicked-back black hair with a widow's peak over the pale brow.
+void VampireHair(Figure& f, const Pose& p) {
+  const Pt h = p.head;
+  const float r = p.headR;
+  f.Ellipse(h.x + 1, h.y - r * 0.5f, r, r * 0.55f, Pal("vashek.black"));
+  f.Poly({{h.x - r * 0.9f, h.y - r * 0.55f}, {h.x - r * 0.3f, h.y - r * 0.2f}, {h.x + r * 0.2f, h.y - r * 0.7f}}, Pal("vashek.black"));
+}
+
+void Vampire(Figure& f, int step) {
+  Body b = Make(37, 1.05f, "vampire.skin", "cloth.black", "cloth.black", "outline");
   const Pose p = PoseOf(b, step);
-  const Rgb outside = Pal(lord ? "vashek.black" : "cloth.black"), lining = Pal("vashek.blood");
-  if (lord) {  // the lord's cape spreads like wings
-    f.Poly({{p.frontShoulder.x, p.shoulderY}, {p.frontShoulder.x - 12, p.shoulderY + 6 - step * 2}, {p.frontShoulder.x - 10, 44}, {24, 44}}, lining);
-    f.Poly({{p.backShoulder.x, p.shoulderY}, {p.backShoulder.x + 14, p.shoulderY + 4 - step * 2}, {p.backShoulder.x + 11, 44}, {24, 44}}, outside);
-  } else {
-    Cape(f, p, step, 9, outside, lining);
-  }
+  const Rgb lining = Pal("vashek.blood");
+  Cape(f, p, step, 9, Pal("cloth.black"), lining);
   f.Poly({{p.head.x - 2, p.shoulderY + 2}, {p.head.x + 2, p.head.y - p.headR - 2}, {p.head.x + 8, p.shoulderY + 2}}, lining);  // high collar
   DrawBody(f, b, p, step);
-  f.Ellipse(p.head.x + 1, p.head.y - p.headR * 0.5f, p.headR, p.headR * 0.55f, Pal("vashek.black"));  // slicked hair
+  VampireHair(f, p);
   Eyes(f, p, Pal("eye.red"));
   f.Dot(static_cast<int>(p.head.x - 3), static_cast<int>(p.head.y + p.headR * 0.6f), Pal("eye.white"));  // a fang
-  if (lord) {
-    const Pt h = p.head;
-    f.Poly({{h.x - 5, h.y - 5}, {h.x - 6, h.y - 11}, {h.x - 3, h.y - 8}, {h.x, h.y - 12}, {h.x + 3, h.y - 8}, {h.x + 6, h.y - 11}, {h.x + 5, h.y - 5}}, Pal("vashek.gold"));
-    f.Ellipse(24, p.shoulderY + 1, 8, 2, Pal("vashek.gold"));
-    f.Eye(static_cast<int>(p.frontHand.x - 4), static_cast<int>(p.frontHand.y - 2), Pal("eye.red"));  // a spell at hand
-  }
+}
+
+// Vashek: the tallest figure of the game, a lord in violet and gold under a
+// black cape that flares to the floor on its blood-red lining, the collar
+// standing up behind a deathly pale face.
+void VampireLord(Figure& f, int step) {
+  Body b = Make(43, 1.15f, "eye.white", "vashek.violet", "vashek.black", "outline");
+  b.skin = Mix(Pal("vampire.skin"), Pal("eye.white"), 0.5f);
+  b.headR = 5.8f;
+  const Pose p = PoseOf(b, step);
+  const Rgb outside = Pal("vashek.black"), lining = Pal("vashek.blood");
+  const float sway = step == 0 ? 1.5f : -1.5f, neck = p.shoulderY - 1;
+  f.Poly({{p.frontShoulder.x + 2, neck}, {p.frontShoulder.x - 8, p.shoulderY + 14}, {p.frontShoulder.x - 12 + sway, 45}, {26, 45}}, lining);
+  f.Poly({{p.backShoulder.x - 2, neck}, {p.backShoulder.x + 9, p.shoulderY + 12}, {p.backShoulder.x + 15 + sway, 45}, {22, 45}}, outside);
+  f.Poly({{p.backShoulder.x + 6, p.shoulderY + 10}, {p.backShoulder.x + 9, p.shoulderY + 12}, {p.backShoulder.x + 15 + sway, 45},
+          {p.backShoulder.x + 10 + sway, 45}},
+         lining);  // the lining shows at the back hem
+  const Pt h = p.head;
+  for (int side : {-1, 1})  // the standing collar, a point either side of the head
+    f.Poly({{h.x + side * 2.0f, p.shoulderY + 1}, {h.x + side * (p.headR + 4), h.y - p.headR * 0.4f}, {h.x + side * (p.headR + 1), p.shoulderY + 1}},
+           side < 0 ? lining : Shade(lining, 0.7f));
+  DrawBody(f, b, p, step);
+  f.Line({24, p.shoulderY + 2}, {24, p.hipY + 1}, 1.4f, Pal("vashek.gold"));  // the doublet's gold buttons
+  f.Ellipse(24, p.shoulderY + 2, 3, 2.2f, Pal("vashek.gold"));  // his medallion
+  f.Eye(23, static_cast<int>(p.shoulderY + 1), Pal("eye.red"));
+  VampireHair(f, p);
+  f.Poly({{h.x - 4, h.y - p.headR * 0.75f}, {h.x - 4, h.y - p.headR - 3.5f}, {h.x - 2, h.y - p.headR - 1}, {h.x, h.y - p.headR - 4},
+          {h.x + 2, h.y - p.headR - 1}, {h.x + 4, h.y - p.headR - 3.5f}, {h.x + 4, h.y - p.headR * 0.75f}},
+         Pal("vashek.gold"));  // a narrow crown
+  Eyes(f, p, Pal("eye.red"));
+  f.Dot(static_cast<int>(h.x - 4), static_cast<int>(h.y + p.headR * 0.6f), Pal("eye.white"));  // fangs
+  f.Dot(static_cast<int>(h.x - 2), static_cast<int>(h.y + p.headR * 0.6f), Pal("eye.white"));
+  f.Eye(static_cast<int>(p.frontHand.x - 4), static_cast<int>(p.frontHand.y - 2), Pal("eye.red"));  // a spell at hand
 }
 
 // --- Brutes ------------------------------------------------------------------------
 
 void Demon(Figure& f, int step, const char* skin, const char* horn) {
-  Body b = Make(41, 1.35f, skin, skin, skin, "outline");
-  b.headR = 6;
+  Body b = Make(37, 1.45f, skin, skin, skin, "outline");
+  b.headR = 5.5f;
   const Pose p = PoseOf(b, step);
-  Wings(f, {p.backShoulder.x, p.shoulderY + 1}, 18, step == 0, Pal("bat.wing"));
+  Wings(f, {p.backShoulder.x, p.shoulderY + 1}, 14, step == 0, Pal("bat.wing"));
   f.Line({27, p.hipY + 2}, {40, 42.0f - step * 2}, 2, b.skin);  // tail
   f.Poly({{40, 40.0f - step * 2}, {44, 41.0f - step * 2}, {40, 45.0f - step * 2}}, b.skin);
   DrawBody(f, b, p, step);
-  Horns(f, p, 8, Pal(horn));
+  Horns(f, p, 3, Pal(horn));
   Eyes(f, p, Pal("eye.yellow"));
   f.Ellipse(p.frontHand.x - 2, p.frontHand.y - 3, 3, 3, Pal("lava.orange"));  // fire in the claw
 }
 
 void Cyclops(Figure& f, int step) {
-  Body b = Make(44, 1.6f, "cyclops.skin", "cyclops.skin", "cyclops.skin", "earth.dark");
-  b.headR = 8;
+  Body b = Make(37, 1.8f, "cyclops.skin", "cyclops.skin", "cyclops.skin", "earth.dark");
+  b.headR = 7;
   const Pose p = PoseOf(b, step);
   DrawBody(f, b, p, step);
   HeldClub(f, p.frontHand, 20, Pal("wood.mid"));
@@ -195,7 +235,7 @@ void Cyclops(Figure& f, int step) {
 }
 
 void DarkKnight(Figure& f, int step) {
-  Body b = Make(41, 1.35f, "iron", "cloth.black", "iron", "outline");
+  Body b = Make(39, 1.4f, "iron", "cloth.black", "iron", "outline");
   b.skin = Shade(Pal("iron"), 0.55f), b.legs = Shade(Pal("iron"), 0.6f), b.headR = 6.5f;
   const Pose p = PoseOf(b, step);
   Cape(f, p, step, 10, Pal("banner.red"), Shade(Pal("banner.red"), 0.6f));
@@ -203,7 +243,7 @@ void DarkKnight(Figure& f, int step) {
   f.Ellipse(p.frontShoulder.x, p.frontShoulder.y - 1, 5, 3.5f, Shade(Pal("iron"), 0.7f));
   f.Rect(p.head.x - p.headR, p.head.y - 1, p.headR * 1.2f, 2, Pal("outline"));  // visor slit
   Eyes(f, p, Pal("eye.red"));
-  f.Poly({{p.head.x, p.head.y - p.headR}, {p.head.x + 12, p.head.y - p.headR - 3 + step}, {p.head.x + 4, p.head.y - p.headR + 3}}, Pal("banner.red"));
+  f.Poly({{p.head.x, p.head.y - p.headR}, {p.head.x + 12, p.head.y - p.headR + 1 + step}, {p.head.x + 4, p.head.y - p.headR + 4}}, Pal("banner.red"));  // the plume streams back
   HeldBlade(f, p.frontHand, 20, 3, Pal("steel"));
 }
 
@@ -247,17 +287,19 @@ void Hero(Figure& f, int step, int kind) {  // 0 swordsman, 1 archer, 2 wizard
 }
 
 const std::pair<const char*, Draw> creatures[] = {
-    {"goblin.bmp", [](Figure& f, int s) { Goblin(f, s, "goblin.skin", [](Figure& g, const Pose& p) { HeldBlade(g, p.frontHand, 8, 2, Pal("iron")); }); }},
+    {"goblin.bmp", [](Figure& f, int s) { Goblin(f, s, "goblin.skin", "eye.yellow", [](Figure& g, const Pose& p) { HeldBlade(g, p.frontHand, 8, 2, Pal("iron")); }); }},
     {"goblin_arqueiro.bmp", [](Figure& f, int s) {
-       Goblin(f, s, "goblin.skin", [](Figure& g, const Pose& p) {
+       Goblin(f, s, "goblin.skin", "eye.yellow", [](Figure& g, const Pose& p) {
          g.Ellipse(p.head.x + 1, p.head.y - 2.5f, p.headR + 0.5f, p.headR * 0.7f, Pal("cloth.green"));
          HeldBow(g, p.frontHand, 9, Pal("wood.mid"));
        });
      }},
     {"goblin2.bmp", [](Figure& f, int s) {
-       Goblin(f, s, "goblin2.skin", [](Figure& g, const Pose& p) {
-         g.Ellipse(p.head.x, p.head.y - 3, p.headR + 0.5f, 3.5f, Pal("iron"));
-         g.Poly({{p.head.x - 1.5f, p.head.y - 5}, {p.head.x, p.head.y - 11}, {p.head.x + 1.5f, p.head.y - 5}}, Pal("steel"));
+       Goblin(f, s, "goblin2.skin", "eye.red", [](Figure& g, const Pose& p) {
+         // a pot helmet on the crown of the head, its spike up, the face free below
+         g.Poly(Dome(p.head.x + 0.5f, p.head.y - 2, p.headR + 1, p.headR * 0.8f), Pal("iron"));
+         g.Rect(p.head.x - p.headR - 1, p.head.y - 3, p.headR * 2 + 3, 1.6f, Shade(Pal("iron"), 0.75f));
+         g.Poly({{p.head.x - 1, p.head.y - 6}, {p.head.x + 0.5f, p.head.y - 11}, {p.head.x + 2, p.head.y - 6}}, Pal("steel"));
          HeldClub(g, p.frontHand, 12, Pal("wood.mid"));
        });
      }},
@@ -272,8 +314,8 @@ const std::pair<const char*, Draw> creatures[] = {
     {"zumbi2.bmp", [](Figure& f, int s) { Zombie(f, s, "zombie2.skin", "cloth.blue"); }},
     {"bruxa.bmp", Witch},
     {"mercador.bmp", Merchant},
-    {"vampiro.bmp", [](Figure& f, int s) { Vampire(f, s, false); }},
-    {"vashek.bmp", [](Figure& f, int s) { Vampire(f, s, true); }},
+    {"vampiro.bmp", Vampire},
+    {"vashek.bmp", VampireLord},
     {"demonio.bmp", [](Figure& f, int s) { Demon(f, s, "demon.red", "horn"); }},
     {"demonio2.bmp", [](Figure& f, int s) { Demon(f, s, "demon2.blue", "gold"); }},
     {"ciclope.bmp", Cyclops},

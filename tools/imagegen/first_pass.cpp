@@ -19,7 +19,7 @@ const SingleSize singleSizes[] = {
     {"flecha.bmp", 14, 4},               {"background.bmp", 1024, 768},
     {"moldura_menu_ingame.bmp", 340, 310}, {"moldura_help.bmp", 560, 270},
     {"seta_audio.bmp", 200, 166},        {"background_objetivos.bmp", 600, 440},
-    {"estrela.bmp", 16, 16},             {"background_historia.bmp", 640, 400},
+    {"estrela.bmp", 16, 16},             {"background_historia.bmp", 640, 380},
     {"frame.png", 832, 592},             {"portugues.png", 24, 24},
     {"english.png", 24, 24},             {"fundo_tela_1.png", 1024, 768},
     {"fundo_menu_1.png", 1024, 768},     {"fundo_tela_0.png", 832, 634},

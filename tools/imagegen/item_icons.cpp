@@ -4,128 +4,16 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <vector>
 
-#include "item_icons_paint.h"
+#include "item_look.h"
+#include "item_weapons.h"
+#include "item_worn.h"
 #include "items_tsv.h"
+#include "raster.h"
 #include "platform/files.h"
 
 namespace {
-
-constexpr Rgb grip{92, 58, 34}, haft{138, 94, 54}, cord{70, 50, 36}, glass{200, 220, 230}, cork{150, 110, 70};
-constexpr Rgb gauntlet{170, 176, 188}, cuff{110, 70, 40};
-
-struct Look {
-  std::string shape;
-  Material material, accent;
-  std::string size;  // potions: small, medium, large
-};
-
-bool ParseLook(const std::string& text, Look& look, std::string& error) {
-  std::istringstream words(text);
-  std::string material, extra;
-  words >> look.shape >> material >> extra;
-  if (!MaterialNamed(material, look.material)) return error = "look \"" + text + "\": unknown material", false;
-  look.accent = look.material;
-  if (extra == "small" || extra == "medium" || extra == "large") look.size = extra;
-  else if (!extra.empty() && !MaterialNamed(extra, look.accent)) return error = "look \"" + text + "\": unknown accent", false;
-  return true;
-}
-
-// --- Weapons, along an axis from the butt to the tip -----------------------
-
-void Blade(Painter& p, const Axis& ax, float gripEnd, float half, float guard, float curve, const Material& m) {
-  const float L = ax.Length();
-  const Rgb guardColour = Shade(m.base, 0.8f);
-  p.Ellipse(ax.At(1.5f, 0).x, ax.At(1.5f, 0).y, 2.4f, 2.4f, guardColour);
-  p.Poly(ax.Quad(1.5f, gripEnd, 1.5f, 1.5f), grip);
-  p.Poly(ax.Quad(gripEnd, gripEnd + 2.5f, guard, guard), guardColour);
-  std::vector<Pt> edge, back;
-  const float start = gripEnd + 2.5f, point = L - half * 2.2f;
-  for (int k = 0; k <= 8; k++) {
-    const float a = start + (point - start) * k / 8.0f, bend = curve * std::pow((a - start) / (L - start), 2.0f);
-    edge.push_back(ax.At(a, half + bend));
-    back.push_back(ax.At(a, -half + bend));
-  }
-  edge.push_back(ax.At(L, curve * 0.9f));
-  edge.insert(edge.end(), back.rbegin(), back.rend());
-  p.Poly(edge, m.base);
-  if (half >= 2.4f) p.Line(ax.At(start + 2, 0), ax.At(point - 2, curve * 0.4f), 1.0f, Shade(m.base, 0.78f));
-}
-
-void AxeHead(Painter& p, const Axis& ax, float at, float reach, bool twoSided, const Material& m) {
-  for (int side : {1, -1}) {
-    if (side < 0 && !twoSided) break;
-    const float s = static_cast<float>(side);
-    p.Poly({ax.At(at - 9, 1.5f * s), ax.At(at - 12, reach * s), ax.At(at - 4, (reach + 2) * s), ax.At(at + 2, reach * s),
-            ax.At(at, 1.5f * s)},
-           m.base);
-  }
-}
-
-void Spikes(Painter& p, Pt c, float r, int count, const Material& m) {
-  for (int k = 0; k < count; k++) {
-    const float a = 6.2832f * k / count, ca = std::cos(a), sa = std::sin(a);
-    p.Poly({{c.x + ca * r * 0.6f - sa * 1.6f, c.y + sa * r * 0.6f + ca * 1.6f},
-            {c.x + ca * (r + 3.5f), c.y + sa * (r + 3.5f)},
-            {c.x + ca * r * 0.6f + sa * 1.6f, c.y + sa * r * 0.6f - ca * 1.6f}},
-           Shade(m.base, 0.9f));
-  }
-}
-
-// Draws a weapon; false for a shape that is not a weapon.
-bool Weapon(Painter& p, const Axis& ax, const Look& look) {
-  const std::string& s = look.shape;
-  const Material& m = look.material;
-  const float L = ax.Length();
-  auto at = [&](float a) { return ax.At(a, 0); };
-  if (s == "dagger") Blade(p, ax, L * 0.32f, 2.6f, 5, 0, m);
-  else if (s == "shortsword") Blade(p, ax, L * 0.26f, 2.6f, 6, 0, m);
-  else if (s == "sword") Blade(p, ax, L * 0.22f, 2.8f, 7, 0, m);
-  else if (s == "sabre") Blade(p, ax, L * 0.22f, 2.6f, 6, 5, m);
-  else if (s == "longsword") Blade(p, ax, L * 0.26f, 2.6f, 7, 0, m);
-  else if (s == "greatsword") Blade(p, ax, L * 0.28f, 3.8f, 9, 0, m);
-  else if (s == "handaxe" || s == "battleaxe" || s == "greataxe") {
-    p.Line(at(0), at(L - 1), 3.2f, haft);
-    AxeHead(p, ax, L - 3, s == "handaxe" ? 8.0f : 11.0f, s == "greataxe", m);
-  } else if (s == "club") {
-    p.Poly(ax.Quad(0, L, 1.8f, 4.8f), m.base.r > 140 ? haft : Shade(haft, 0.8f));
-    if (look.material.base.r < 140)
-      for (int k = 0; k < 4; k++) {
-        const Pt d = ax.At(L - 3 - k * 4.0f, (k % 2 ? 2.5f : -2.5f));
-        p.Dot(static_cast<int>(d.x), static_cast<int>(d.y), {200, 204, 214});
-      }
-  } else if (s == "mace" || s == "morningstar") {
-    p.Line(at(0), at(L - 6), 3.0f, s == "mace" ? grip : haft);
-    const Pt head = at(L - 5);
-    if (s == "morningstar") Spikes(p, head, 5, 8, m);
-    else
-      for (int side : {1, -1}) p.Poly(ax.Quad(L - 10, L - 1, 6.5f * side, 0.5f * side), Shade(m.base, 0.85f));
-    p.Ellipse(head.x, head.y, 5, 5, m.base);
-  } else if (s == "hammer" || s == "maul") {
-    const float size = s == "maul" ? 9.5f : 7.0f;
-    p.Line(at(0), at(L - 2), s == "maul" ? 3.6f : 3.0f, haft);
-    p.Poly(ax.Quad(L - size * 1.2f, L, size, size), m.base);
-  } else if (s == "bow") {
-    std::vector<Pt> limb;
-    for (int k = 0; k <= 12; k++) limb.push_back(ax.At(L * k / 12.0f, 10 * std::sin(3.1416f * k / 12.0f) + 1.3f));
-    for (int k = 12; k >= 0; k--) limb.push_back(ax.At(L * k / 12.0f, 10 * std::sin(3.1416f * k / 12.0f) - 1.3f));
-    p.Line(at(1), at(L - 1), 1.0f, {236, 230, 210});
-    p.Poly(limb, m.base);
-    p.Poly(ax.Quad(L / 2 - 3, L / 2 + 3, 0, 0), grip);
-    p.Line(ax.At(L / 2 - 3, 10), ax.At(L / 2 + 3, 10), 3.6f, grip);
-  } else if (s == "staff") {
-    p.Line(at(0), at(L - 6), 3.2f, look.material.glows || m.base.r > 200 ? haft : m.base);
-    const Pt top = at(L - 4);
-    p.Ellipse(top.x, top.y, 4.5f, 4.5f, m.glows || m.base.r > 200 ? m.base : Shade(haft, 0.8f));
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// --- Everything else, drawn upright in a 48 x 48 cell ----------------------
 
 void Potion(Painter& p, const Look& look) {
   const float scale = look.size == "small" ? 0.72f : look.size == "medium" ? 0.86f : 1.0f;
@@ -150,132 +38,10 @@ void Gem(Painter& p, const Material& m, bool diamond) {
   p.Dot(19, 14, {255, 255, 255});
 }
 
-void Helmet(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  if (look.shape == "cap") {
-    p.Ellipse(24, 28, 15, 14, m);
-    p.Rect(8, 28, 32, 6, Shade(m, 0.8f));
-    return;
-  }
-  if (look.shape == "hornedhelm")
-    for (int side : {-1, 1}) p.Poly({{24 + side * 10.0f, 20}, {24 + side * 21.0f, 6}, {24 + side * 15.0f, 24}}, {228, 216, 186});
-  p.Ellipse(24, 24, 14, 14, m);
-  if (look.shape == "greathelm") {
-    p.Rect(10, 22, 28, 20, m);
-    p.Rect(13, 26, 22, 3, {20, 20, 26});
-    p.Rect(23, 29, 2, 9, Shade(m, 0.7f));
-  } else {
-    p.Rect(10, 24, 6, 16, Shade(m, 0.9f));
-    p.Rect(32, 24, 6, 16, Shade(m, 0.9f));
-    p.Rect(22, 24, 4, 13, Shade(m, 0.9f));
-  }
-  if (look.shape == "crownhelm")
-    p.Poly({{11, 16}, {14, 4}, {19, 12}, {24, 2}, {29, 12}, {34, 4}, {37, 16}}, look.accent.base);
-}
-
-void Body(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  const std::string& s = look.shape;
-  if (s == "plate") {
-    p.Poly({{12, 10}, {36, 10}, {38, 26}, {34, 42}, {14, 42}, {10, 26}}, m);
-    p.Ellipse(10, 14, 7, 6, Shade(m, 0.9f));
-    p.Ellipse(38, 14, 7, 6, Shade(m, 0.9f));
-    p.Line({24, 12}, {24, 40}, 1.2f, Shade(m, 1.3f));
-    return;
-  }
-  const bool sleeves = s == "tunic" || s == "mail";
-  if (sleeves) p.Poly({{4, 18}, {14, 8}, {34, 8}, {44, 18}, {38, 24}, {34, 20}, {34, 42}, {14, 42}, {14, 20}, {10, 24}}, m);
-  else p.Poly({{12, 8}, {20, 8}, {24, 14}, {28, 8}, {36, 8}, {36, 42}, {12, 42}}, m);
-  if (s == "mail" || look.material.base.r < 130)
-    for (int y = 14; y < 40; y += 4)
-      for (int x = 16 + (y / 4) % 2 * 2; x < 33; x += 4) p.Dot(x, y, Shade(m, s == "mail" ? 0.6f : 1.35f));
-  if (s == "jerkin")
-    for (int y = 16; y < 38; y += 5) p.Line({22, static_cast<float>(y)}, {26, y + 2.0f}, 1, cord);
-  p.Rect(13, 34, 22, 3, s == "mail" ? grip : Shade(m, 0.7f));
-}
-
-void Legs(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  p.Rect(12, 6, 24, 6, Shade(m, 0.85f));
-  p.Poly({{12, 11}, {23, 11}, {22, 44}, {13, 44}}, m);
-  p.Poly({{25, 11}, {36, 11}, {35, 44}, {26, 44}}, m);
-  if (look.shape == "greaves") {
-    p.Ellipse(17.5f, 27, 5, 4, Shade(m, 1.1f));
-    p.Ellipse(30.5f, 27, 5, 4, Shade(m, 1.1f));
-  }
-}
-
-void Feet(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  const float top = look.shape == "shoes" ? 26.0f : 8.0f;
-  for (int k = 0; k < 2; k++) {
-    const float x = 6 + k * 18.0f, y = k * 4.0f;
-    p.Poly({{x, top + y}, {x + 10, top + y}, {x + 10, 34 + y}, {x + 20, 36 + y}, {x + 20, 42 + y}, {x, 42 + y}}, m);
-    if (look.shape == "sabatons")
-      for (float sy = top + y + 6; sy < 36 + y; sy += 6) p.Line({x, sy}, {x + 10, sy}, 1, Shade(m, 0.6f));
-  }
-}
-
-void Hand(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  p.Rect(14, 32, 20, 12, look.shape == "gauntlets" ? Shade(m, 0.85f) : cuff);
-  p.Poly({{12, 16}, {36, 16}, {36, 34}, {12, 34}}, m);
-  for (int k = 0; k < 4; k++) p.Rect(13 + k * 6.0f, 4 + (k == 0 || k == 3 ? 4.0f : 0), 5, 14, m);
-  p.Poly({{36, 20}, {44, 14}, {46, 18}, {36, 30}}, m);
-  if (look.shape == "gauntlets")
-    for (int k = 0; k < 4; k++) p.Line({13 + k * 6.0f, 11}, {18 + k * 6.0f, 11}, 1, Shade(m, 0.6f));
-}
-
-void Jewel(Painter& p, const Look& look) {
-  const Rgb m = look.material.base, stone = look.accent.base;
-  const std::string& s = look.shape;
-  if (s == "ring") {
-    p.Ellipse(24, 28, 15, 13, m);
-    p.Erase(24, 28, 10, 8);
-    if (look.accent.base.r != m.r || look.accent.base.g != m.g) p.Ellipse(24, 13, 6, 5, stone);
-    return;
-  }
-  for (int k = 0; k <= 10; k++) {
-    const float a = 3.1416f * k / 10.0f;
-    const Pt c{24 - 16 * std::cos(a), 6 + 18 * std::sin(a)};
-    p.Ellipse(c.x, c.y, 1.4f, 1.4f, s == "charm" ? cord : m);
-  }
-  if (s == "charm") {
-    p.Poly({{20, 26}, {28, 26}, {24, 44}}, m);
-  } else {
-    p.Ellipse(24, 32, 9, 10, m);
-    p.Ellipse(24, 32, 5, 6, stone);
-  }
-}
-
-void Shield(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  const std::string& s = look.shape;
-  if (s == "buckler" || s == "roundshield") {
-    const float r = s == "buckler" ? 15.0f : 20.0f;
-    p.Ellipse(24, 24, r, r, Shade(m, 0.75f));
-    p.Ellipse(24, 24, r - 3, r - 3, m.r > 140 && m.r < 160 ? m : (s == "buckler" ? m : haft));
-    p.Ellipse(24, 24, 5, 5, Shade(m, 1.1f));
-    return;
-  }
-  if (s == "kiteshield") p.Poly({{8, 6}, {40, 6}, {40, 22}, {24, 44}, {8, 22}}, m);
-  else p.Poly({{9, 8}, {24, 3}, {39, 8}, {39, 44}, {9, 44}}, m);
-  p.Line({24, 9}, {24, 36}, 4, look.accent.base.r == m.r ? Shade(m, 0.6f) : look.accent.base);
-  p.Line({13, 19}, {35, 19}, 4, look.accent.base.r == m.r ? Shade(m, 0.6f) : look.accent.base);
-}
-
 void Wearable(Painter& p, const Look& look) {
   const Rgb m = look.material.base;
   const std::string& s = look.shape;
-  if (s == "cloak") {
-    p.Poly({{16, 6}, {32, 6}, {42, 44}, {24, 40}, {6, 44}}, m);
-    p.Poly({{18, 8}, {30, 8}, {28, 18}, {20, 18}}, Shade(m, 0.7f));
-    p.Ellipse(24, 8, 3, 3, {236, 190, 58});
-  } else if (s == "belt") {
-    p.Poly({{2, 20}, {46, 18}, {46, 28}, {2, 30}}, m);
-    p.Rect(18, 14, 12, 20, {236, 190, 58});
-    p.Rect(21, 18, 6, 12, m);
-  } else if (s == "book") {
+  if (s == "book") {
     p.Rect(12, 8, 26, 34, {236, 230, 210});
     p.Rect(10, 6, 24, 34, m);
     p.Ellipse(22, 22, 6, 6, {236, 190, 58});
@@ -299,7 +65,7 @@ void Key(Painter& p, const Look& look) {
   p.Poly({{34, 42}, {40, 36}, {46, 42}, {40, 48}}, m);
   p.Ellipse(14, 14, 10, 10, m);
   p.Erase(14, 14, 4.5f, 4.5f);
-  if (look.accent.base.r != m.r || look.accent.base.b != m.b) p.Ellipse(14, 5, 3.5f, 3.5f, look.accent.base);
+  if (HasAccent(look)) p.Ellipse(14, 5, 3.5f, 3.5f, look.accent.base);
 }
 
 using Drawer = std::function<void(Painter&, const Look&)>;
@@ -311,30 +77,38 @@ const std::map<std::string, Drawer>& Drawers() {
     d["gem"] = [](Painter& p, const Look& l) { Gem(p, l.material, false); };
     d["diamond"] = [](Painter& p, const Look& l) { Gem(p, l.material, true); };
     for (const char* s : {"cap", "helm", "greathelm", "hornedhelm", "crownhelm"}) d[s] = Helmet;
-    for (const char* s : {"tunic", "jerkin", "mail", "plate"}) d[s] = Body;
+    for (const char* s : {"tunic", "jerkin", "mail", "breastplate", "plate"}) d[s] = Body;
     for (const char* s : {"trousers", "greaves"}) d[s] = Legs;
     for (const char* s : {"shoes", "boots", "sabatons"}) d[s] = Feet;
     for (const char* s : {"gloves", "gauntlets"}) d[s] = Hand;
-    for (const char* s : {"ring", "amulet", "charm"}) d[s] = Jewel;
-    for (const char* s : {"buckler", "roundshield", "kiteshield", "towershield"}) d[s] = Shield;
-    for (const char* s : {"cloak", "belt", "book", "flask", "vial"}) d[s] = Wearable;
+    for (const char* s : {"ring", "band", "amulet", "charm", "fangs"}) d[s] = Jewel;
+    for (const char* s : {"buckler", "roundshield", "heater", "kiteshield", "towershield"}) d[s] = Shield;
+    d["cloak"] = Cloak;
+    d["belt"] = Belt;
+    for (const char* s : {"book", "flask", "vial"}) d[s] = Wearable;
     d["key"] = Key;
     return d;
   }();
   return drawers;
 }
 
-// How long a weapon is drawn in the item icons.
+// How long a weapon is drawn in the item icons, corner to corner at most:
+// the longer the kind, the longer the picture.
 float IconLength(const std::string& shape) {
   static const std::map<std::string, float> lengths = {
-      {"dagger", 30}, {"shortsword", 38}, {"handaxe", 36}, {"club", 38}, {"mace", 40}, {"hammer", 40}};
+      {"dagger", 26},     {"shortsword", 34}, {"sword", 42},     {"sabre", 42},       {"longsword", 50},
+      {"greatsword", 58}, {"handaxe", 34},    {"battleaxe", 46}, {"greataxe", 54},    {"club", 36},
+      {"mace", 40},       {"morningstar", 46}, {"hammer", 42},   {"maul", 52},        {"shortbow", 36},
+      {"bow", 44},        {"longbow", 54},    {"staff", 50}};
   auto found = lengths.find(shape);
   return found == lengths.end() ? 46.0f : found->second;
 }
 
 bool PaintIcon(Painter& p, const Look& look, std::string& error) {
-  const float length = IconLength(look.shape);
-  const Axis icon({8, 40}, {8 + length * 0.7071f, 40 - length * 0.7071f});
+  // A weapon lies on the cell's diagonal, centred; a bow's limbs bulge to
+  // the top left, so its string sits lower.
+  const float half = IconLength(look.shape) * 0.3536f, centre = look.shape.find("bow") != std::string::npos ? 26.5f : 24.0f;
+  const Axis icon({centre - half, centre + half}, {centre + half, centre - half});
   if (Weapon(p, icon, look)) return true;
   auto found = Drawers().find(look.shape);
   if (found == Drawers().end()) return error = "no drawing for the shape \"" + look.shape + "\"", false;
@@ -372,7 +146,7 @@ void HandWithWeapon(Painter& p, const Look& look) {
   const bool headed = look.shape != "dagger" && look.shape.find("sword") == std::string::npos && look.shape != "sabre";
   const Axis ax({30, 30}, headed ? Pt{6, 6} : Pt{1, 1});
   Weapon(p, ax, look);
-  const Pt fist = ax.At(look.shape == "bow" ? ax.Length() / 2 : 6, 0);
+  const Pt fist = ax.At(look.shape.find("bow") != std::string::npos ? ax.Length() / 2 : 6, 0);
   p.Ellipse(fist.x, fist.y, 4.5f, 4, gauntlet);
 }
 
@@ -427,9 +201,11 @@ bool DrawItemPicture(const ImageSpec& spec, const std::string& contentDir, Canva
   const std::string name = BaseName(spec.file);
   Sheet sheet(spec);
   std::vector<bool> drawn(static_cast<size_t>(spec.frames), false);
+  std::map<std::string, int> rowsOfShape;
   for (const TsvRow& row : rows) {
     Look look;
     if (!ParseLook(row.look, look, error)) return error = "items.tsv line " + std::to_string(row.sourceLine) + ": " + error, false;
+    look.tier = rowsOfShape[look.shape]++;
     const bool key = row.id >= 600 && row.id <= 699;
     int frame = row.iconFrame;
     if (name == "mouse.bmp") {
@@ -442,7 +218,9 @@ bool DrawItemPicture(const ImageSpec& spec, const std::string& contentDir, Canva
     drawn[static_cast<size_t>(frame)] = true;
     Painter p(spec.frameWidth);
     if (name == "mouse.bmp") {
-      look.material = {{186, 194, 206}};  // the pointer shows the weapon's form, not its metal
+      look.material = {{186, 194, 206}};  // the pointer shows the weapon's form, not its metal or wear
+      look.marks.clear();
+      look.tier = 0;
       HandWithWeapon(p, look);
     } else if (!PaintIcon(p, look, error)) {
       return error = "items.tsv line " + std::to_string(row.sourceLine) + ": " + error, false;
@@ -456,7 +234,9 @@ bool DrawItemPicture(const ImageSpec& spec, const std::string& contentDir, Canva
       if (frame == 39) GrabbingHand(p);
       else PlainHand(p);
     } else if (name == "chaves.bmp") {
-      Key(p, {"key", {{184, 120, 60}}, {{184, 120, 60}}, ""});  // a spare key
+      Look spare;  // a spare key
+      ParseLook("key bronze", spare, error);
+      Key(p, spare);
     } else {
       continue;  // an unused cell of the item sheet stays clear
     }

@@ -136,3 +136,12 @@ Pt Axis::At(float a, float b) const {
 std::vector<Pt> Axis::Quad(float a0, float a1, float halfWidth0, float halfWidth1) const {
   return {At(a0, halfWidth0), At(a1, halfWidth1), At(a1, -halfWidth1), At(a0, -halfWidth0)};
 }
+
+std::vector<Pt> Dome(float cx, float baseY, float rx, float ry) {
+  std::vector<Pt> points;
+  for (int k = 0; k <= 16; k++) {
+    const float a = 3.1416f * k / 16.0f;
+    points.push_back({cx - rx * std::cos(a), baseY - ry * std::sin(a)});
+  }
+  return points;
+}

@@ -51,6 +51,10 @@ class Painter {
   int PartAt(int x, int y) const;
 };
 
+// The upper half of an ellipse standing on baseY, left to right: caps,
+// domes, helmets.
+std::vector<Pt> Dome(float cx, float baseY, float rx, float ry);
+
 // Points along a weapon: a is the distance from the butt towards the tip,
 // b the offset across it (positive to the left of the direction).
 class Axis {

@@ -29,7 +29,8 @@ void Scale(Samples& samples, double gain);
 float Peak(const Samples& samples);
 // Scales so that the loudest sample sits at peakDb below full scale.
 void NormalisePeak(Samples& samples, double peakDb);
-// Soft saturation: rounds off peaks, adds grit to growls and roars.
+// Soft saturation: rounds off peaks, adds grit to growls and roars. Run
+// oversampled, so that the overtones it adds do not alias.
 void Saturate(Samples& samples, double drive);
 void FadeIn(Samples& samples, double seconds);
 void FadeOut(Samples& samples, double seconds);

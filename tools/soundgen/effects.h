@@ -14,7 +14,6 @@ namespace brenmoor::soundgen {
 struct EffectRecipe {
     std::string_view family;       // file name without _vN and .ogg
     Samples (*make)(int variant);  // variant 0 for _v1, 1 for _v2, ...
-    double peakDb = -1.0;          // quieter for sounds heard from afar
     bool loops = false;            // the recipe makes its own seamless loop
 };
 
@@ -31,9 +30,10 @@ struct EffectName {
 // "clava_v2.ogg" -> {"clava", 1}; "logo_entrada.ogg" -> {"logo_entrada", 0}.
 EffectName SplitEffectName(std::string_view fileName);
 
-// The finished effect for a file name: made, cleaned up and levelled.
-// Throws std::runtime_error when no recipe makes it.
-Samples MakeEffect(std::string_view fileName);
+// The finished effect for a file name: made, cleaned up and levelled to a
+// max momentary loudness of `lufs`. Throws std::runtime_error when no
+// recipe makes it.
+Samples MakeEffect(std::string_view fileName, double lufs);
 
 // A seed for a sound's noise, different for every family and variant.
 std::uint64_t SeedFor(std::string_view family, int variant);

@@ -112,9 +112,9 @@ Samples LevelUp(int) {
 }
 
 constexpr std::array kRecipes = {
-    EffectRecipe{"clique", ButtonClick, -3.0},
+    EffectRecipe{"clique", ButtonClick},
     EffectRecipe{"comprando_item", Buying},
-    EffectRecipe{"pega_item_inventario", TakingItem, -3.0},
+    EffectRecipe{"pega_item_inventario", TakingItem},
     EffectRecipe{"coletando_item", CollectingItem},
     EffectRecipe{"logo_entrada", LogoEnters},
     EffectRecipe{"logo_brilho", LogoShines},

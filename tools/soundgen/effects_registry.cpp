@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "filters.h"
+#include "levelling.h"
 
 namespace brenmoor::soundgen {
 namespace {
@@ -58,7 +59,7 @@ std::uint64_t SeedFor(std::string_view family, int variant) {
     return hash + 7919ULL * static_cast<std::uint64_t>(variant);
 }
 
-Samples MakeEffect(std::string_view fileName) {
+Samples MakeEffect(std::string_view fileName, double lufs) {
     const EffectName name = SplitEffectName(fileName);
     const EffectRecipe* recipe = FindRecipe(name.family);
     if (recipe == nullptr) {
@@ -68,7 +69,7 @@ Samples MakeEffect(std::string_view fileName) {
     if (!recipe->loops) {
         Finish(samples);
     }
-    NormalisePeak(samples, recipe->peakDb);
+    LevelEffect(samples, lufs);
     return samples;
 }
 

@@ -46,11 +46,23 @@ Samples Ensemble(double seconds, const Curve& pitch, std::initializer_list<doubl
     return sum;
 }
 
+// The hiss of bow hair, breath or wind in a pipe: noise from `from` Hz
+// up to 13 kHz.
+// It is quiet, but it is what carries a sound's sheen above 8 kHz.
+Samples Air(double seconds, double from, Rng& rng) {
+    const Samples hiss = Filter(WhiteNoise(seconds, rng), FilterType::HighPass, from, 0.7);
+    return Filter(Filter(hiss, FilterType::HighPass, from, 0.7), FilterType::LowPass, 13000.0, 0.7);
+}
+
 Samples Strings(const NoteSpec& n, Rng& rng) {
     const Adsr adsr{0.18, 0.6, 0.8, 0.5};
     const double seconds = n.gate + adsr.release;
     Samples tone = Ensemble(seconds, Vibrato(n.hz, 5.2, 0.004, 0.25), {0.994, 1.0, 1.006}, rng);
-    tone = Filter(tone, FilterType::LowPass, std::min(1200.0 + n.hz * 3.0, 5000.0) * (0.6 + 0.4 * n.velocity), 0.7);
+    tone = Filter(tone, FilterType::LowPass, std::min(1400.0 + n.hz * 4.0, 9000.0) * (0.6 + 0.4 * n.velocity), 0.7);
+    // The bow's rosin: strongest as the bow bites, then a steady sheen.
+    Samples rosin = Air(seconds, 5000.0, rng);
+    ApplyCurve(rosin, Segments({{0.0, 0.0}, {0.04, 1.0}, {0.3, 0.45}}));
+    MixAt(tone, rosin, 0, 0.05 * (0.5 + n.velocity));
     ApplyCurve(tone, AdsrCurve(adsr, n.gate));
     return tone;
 }
@@ -74,11 +86,13 @@ Samples Choir(const NoteSpec& n, Rng& rng) {
         MixAt(tone, Filter(source, FilterType::BandPass, f.frequency, f.q * 0.6), 0, f.gain * 1.6);
     }
     MixAt(tone, Filter(source, FilterType::LowPass, n.hz * 2.0, 0.7), 0, 0.35);
+    // The singers' breath and sibilance.
+    MixAt(tone, Air(seconds, 6000.0, rng), 0, 0.03);
     ApplyCurve(tone, AdsrCurve(adsr, n.gate));
     return tone;
 }
 
-Samples Organ(const NoteSpec& n, Rng&) {
+Samples Organ(const NoteSpec& n, Rng& rng) {
     const Adsr adsr{0.03, 0.1, 1.0, 0.15};
     const double seconds = n.gate + adsr.release;
     constexpr std::array<std::pair<double, double>, 6> kDrawbars = {
@@ -90,6 +104,10 @@ Samples Organ(const NoteSpec& n, Rng&) {
         }
     }
     ApplyCurve(tone, [](double t) { return 1.0 - 0.05 * (1.0 + std::sin(kTwoPi * 6.0 * t)); });
+    // The pipe's chiff as the wind first speaks, then a faint hiss of wind.
+    Samples wind = Air(seconds, 4000.0, rng);
+    ApplyCurve(wind, Segments({{0.0, 1.0}, {0.06, 0.15}}));
+    MixAt(tone, wind, 0, 0.06);
     ApplyCurve(tone, AdsrCurve(adsr, n.gate));
     return tone;
 }
@@ -140,7 +158,7 @@ Samples Brass(const NoteSpec& n, Rng& rng) {
     const double seconds = n.gate + adsr.release;
     Samples tone = Ensemble(seconds, Vibrato(n.hz, 5.0, 0.005, 0.3), {0.997, 1.003}, rng);
     // The horn brightens as breath pressure builds, then settles.
-    const double bright = std::min(600.0 + n.hz * 5.0 * (0.5 + n.velocity), 7000.0);
+    const double bright = std::min(600.0 + n.hz * 6.0 * (0.5 + n.velocity), 10000.0);
     tone = Filter(tone, FilterType::LowPass,
                   Segments({{0.0, 300.0}, {0.08, bright}, {0.5, bright * 0.6}}), 1.1);
     ApplyCurve(tone, AdsrCurve(adsr, n.gate));
@@ -162,9 +180,11 @@ Samples Flute(const NoteSpec& n, Rng& rng) {
 // fifth and the octave above, each ringing for its own time.
 Samples Bell(const NoteSpec& n, Rng&) {
     const double seconds = 4.0;
-    const std::array<Mode, 6> modes = {{
+    // The upper partials shimmer briefly after the strike.
+    const std::array<Mode, 9> modes = {{
         {n.hz * 0.5, 0.6, 4.0}, {n.hz, 1.0, 3.0}, {n.hz * 1.19, 0.5, 2.2},
         {n.hz * 1.5, 0.35, 1.8}, {n.hz * 2.0, 0.4, 1.5}, {n.hz * 2.74, 0.2, 0.8},
+        {n.hz * 4.1, 0.12, 0.5}, {n.hz * 6.3, 0.08, 0.3}, {n.hz * 9.2, 0.05, 0.2},
     }};
     Samples tone = Modal(seconds, modes);
     FadeOut(tone, 0.1);

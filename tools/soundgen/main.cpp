@@ -1,6 +1,6 @@
 // brenmoor-soundgen CONTENT_DIR OUT_DIR
 //
-// Writes every sound file the game loads (sound_list.h) into OUT_DIR:
+// Writes every sound file the game loads (src/assets/sound_list.h) into OUT_DIR:
 // effects from the recipes in effects_*.cpp, music from the note data in
 // CONTENT_DIR/music/<track>.txt. On any error it prints one line naming the
 // file and exits with status 1.
@@ -15,14 +15,16 @@
 #include <thread>
 #include <vector>
 
+#include "assets/sound_list.h"
 #include "effects.h"
+#include "levelling.h"
 #include "music_parser.h"
 #include "music_render.h"
 #include "ogg_writer.h"
-#include "sound_list.h"
 
 namespace fs = std::filesystem;
 using namespace brenmoor::soundgen;
+using brenmoor::sounds::EffectLoudness;
 using brenmoor::sounds::kSoundFiles;
 using brenmoor::sounds::SoundFile;
 using brenmoor::sounds::SoundKind;
@@ -30,7 +32,6 @@ using brenmoor::sounds::SoundKind;
 namespace {
 
 constexpr float kQuality = 0.4f;
-constexpr double kPeakDb = -1.0;
 
 // A failure, already worded as the one line the user sees.
 struct Failure : std::runtime_error {
@@ -52,7 +53,7 @@ Samples MakeMusic(const fs::path& contentDir, const SoundFile& file) {
     const std::string text = ReadText(source);
     try {
         Samples track = RenderScore(ParseScore(text));
-        NormalisePeak(track, kPeakDb);
+        LevelMusic(track, brenmoor::sounds::kMusicLoudness);
         return track;
     } catch (const ScoreError& error) {
         throw Failure(source.string() + ":" + std::to_string(error.line()) + ": " + error.what());
@@ -62,7 +63,8 @@ Samples MakeMusic(const fs::path& contentDir, const SoundFile& file) {
 void MakeFile(const fs::path& contentDir, const fs::path& outDir, const SoundFile& file) {
     const fs::path target = outDir / file.name;
     try {
-        const Samples samples = file.kind == SoundKind::Music ? MakeMusic(contentDir, file) : MakeEffect(file.name);
+        const Samples samples = file.kind == SoundKind::Music ? MakeMusic(contentDir, file)
+                                                             : MakeEffect(file.name, EffectLoudness(file));
         WriteOgg(target, samples, kQuality);
     } catch (const Failure&) {
         throw;

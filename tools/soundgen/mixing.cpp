@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace brenmoor::soundgen {
 
@@ -47,10 +49,70 @@ void NormalisePeak(Samples& samples, double peakDb) {
     }
 }
 
+namespace {
+
+// Saturation makes overtones far above what it is fed; it runs this many
+// times faster than the file so that they can be filtered off before they
+// fold back below the Nyquist frequency.
+constexpr std::size_t kOversampling = 4;
+constexpr std::size_t kKernelTaps = 129;  // odd: the delay is a whole number of samples
+constexpr double kKernelCutoffHz = 20000.0;
+
+// A windowed-sinc (Blackman) lowpass at the oversampled rate, scaled for
+// unity gain.
+std::vector<double> OversamplingKernel() {
+    const double rate = static_cast<double>(kSampleRate * kOversampling);
+    const double fc = kKernelCutoffHz / rate;
+    std::vector<double> kernel(kKernelTaps);
+    const double middle = (kKernelTaps - 1) / 2.0;
+    double sum = 0.0;
+    for (std::size_t k = 0; k < kKernelTaps; ++k) {
+        const double x = static_cast<double>(k) - middle;
+        const double sinc = x == 0.0 ? 2.0 * fc : std::sin(kTwoPi * fc * x) / (kPi * x);
+        const double w = static_cast<double>(k) / (kKernelTaps - 1);
+        kernel[k] = sinc * (0.42 - 0.5 * std::cos(kTwoPi * w) + 0.08 * std::cos(2.0 * kTwoPi * w));
+        sum += kernel[k];
+    }
+    for (double& k : kernel) {
+        k /= sum;
+    }
+    return kernel;
+}
+
+// out[n] = sum of kernel[k] * in[n + k - middle]: the filter without its delay.
+std::vector<double> Convolve(const std::vector<double>& in, const std::vector<double>& kernel) {
+    const std::ptrdiff_t middle = static_cast<std::ptrdiff_t>(kernel.size() / 2);
+    const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(in.size());
+    std::vector<double> out(in.size(), 0.0);
+    for (std::ptrdiff_t n = 0; n < size; ++n) {
+        double sum = 0.0;
+        for (std::ptrdiff_t k = 0; k < static_cast<std::ptrdiff_t>(kernel.size()); ++k) {
+            const std::ptrdiff_t at = n + k - middle;
+            if (at >= 0 && at < size) {
+                sum += kernel[static_cast<std::size_t>(k)] * in[static_cast<std::size_t>(at)];
+            }
+        }
+        out[static_cast<std::size_t>(n)] = sum;
+    }
+    return out;
+}
+
+}  // namespace
+
 void Saturate(Samples& samples, double drive) {
+    static const std::vector<double> kernel = OversamplingKernel();
     const double norm = std::tanh(drive);
-    for (float& s : samples) {
-        s = static_cast<float>(std::tanh(s * drive) / norm);
+    std::vector<double> fast(samples.size() * kOversampling, 0.0);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        fast[i * kOversampling] = samples[i] * static_cast<double>(kOversampling);
+    }
+    fast = Convolve(fast, kernel);
+    for (double& s : fast) {
+        s = std::tanh(s * drive) / norm;
+    }
+    fast = Convolve(fast, kernel);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<float>(fast[i * kOversampling]);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "voice_synth.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "filters.h"
+#include "oscillators.h"
 #include "random.h"
 
 namespace brenmoor::soundgen {
@@ -32,8 +34,10 @@ public:
         phase_ -= std::floor(phase_);
         subPhase_ += 0.5 * f0 / kSampleRate;
         subPhase_ -= std::floor(subPhase_);
-        const double pulse = 1.0 - 2.0 * phase_;
-        const double sub = 1.0 - 2.0 * subPhase_;
+        // Falling saws, their jumps band-limited so a squeal does not alias.
+        const double dt = std::min(f0 / kSampleRate, 0.49);
+        const double pulse = 1.0 - 2.0 * phase_ + PolyBlep(phase_, dt);
+        const double sub = 1.0 - 2.0 * subPhase_ + PolyBlep(subPhase_, 0.5 * dt);
         const double throb = 1.0 - spec_.roughness * 0.5 *
                                        (1.0 + std::sin(kTwoPi * spec_.roughRate * t + 3.0 * wander_));
         const double voiced = (pulse + spec_.roughness * 0.7 * sub) * throb;
