@@ -260,9 +260,22 @@ bool SpendLevel() {
 
 // The hand goes where the weakest monster was seen (fewer blows are taken
 // while it dies); at a human's pace it may have stepped away since.
+// A monster seen in a doorway that is stepping out of it is not struck
+// there: the blow would land on the door and take the hero through it (a
+// person sees the step begin and holds his click).
+bool InDoorway(const Glimpse& glimpse) {
+  const ScreenPoint now = UnitPoint(*glimpse.unit);
+  if (now.x == glimpse.at.x && now.y == glimpse.at.y) return false;
+  for (const auto& door : DoorsInView())
+    if (TilePoint(door->tileX, door->tileY).x == glimpse.at.x && TilePoint(door->tileX, door->tileY).y == glimpse.at.y)
+      return true;
+  return false;
+}
+
 bool Clear() {
   if (MonstersInView().empty()) return true;
-  const auto seen = MonstersSeen();
+  auto seen = MonstersSeen();
+  if (HumanPace()) seen.erase(std::remove_if(seen.begin(), seen.end(), InDoorway), seen.end());
   if (seen.empty()) {
     HandWait(1);
     return false;
