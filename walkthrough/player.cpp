@@ -794,9 +794,13 @@ void Die() {
          display.originY + ToInt(row[menuY]) + ImageHeight(imgButton) / 2}, 10);
 }
 
-// The load page: the first slot, then its Play button.
+// The load page: the first slot, then its Play button. Come there by a
+// stray key or click, he leaves it again.
 void LoadOnPage() {
-  if (panels.slotSelected == 0) Press(screen::firstSaveSlot, 6);
+  if (!walk.reloading) {
+    HandKey(Key::Escape);
+    HandWait(10);
+  } else if (panels.slotSelected == 0) Press(screen::firstSaveSlot, 6);
   else Press(screen::playButton, 10);
 }
 
@@ -813,6 +817,11 @@ void PlayRoom() {
   if (!progress.player) return;
   if (progress.player->state == unitDead) return Die();
   if (walk.reloading) ResumeAfterLoad();
+  if (panels.gameMenuOpen) {  // a stray Escape opened it: closed again
+    HandKey(Key::Escape);
+    HandWait(10);
+    return;
+  }
   if (flow.transitionBusy || flow.mapChangePending) return;
   EnterRoomIfNew();
   CountKills();
