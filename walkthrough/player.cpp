@@ -86,7 +86,7 @@ ScreenPoint HeroSlot(int slot) { return {548 + 48 * (slot % 5), 108 + 48 * (slot
 constexpr ScreenPoint buyButton{200, 505}, sellButton{400, 505}, quitButton{700, 505}, confirmButton{345, 405};
 // The in-game menu's row that opens the load page.
 constexpr int gameMenuLoadRow = 2;
-constexpr ScreenPoint firstSaveSlot{424, 205}, yesButton{345, 398}, playButton{345, 560};
+constexpr ScreenPoint firstSaveSlot{424, 205}, yesButton{345, 398}, noButton{503, 398}, playButton{345, 560};
 }  // namespace screen
 
 [[noreturn]] void Finish(int status, const std::string& said) {
@@ -786,6 +786,12 @@ void Die() {
   }
   if (!panels.gameMenuOpen) {
     HandWait(10);
+    return;
+  }
+  // A click still on its way when he fell may have hit the menu's Main
+  // Menu or New Game: the question is answered No.
+  if (panels.quitConfirmOpen || panels.newGameConfirmOpen) {
+    Press(screen::noButton, 10);
     return;
   }
   const auto& row = ui.gameMenuTable[screen::gameMenuLoadRow];
