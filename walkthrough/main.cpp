@@ -2,12 +2,16 @@
 // Game to the ending, as a player with the walkthrough beside him would:
 // by the pointer and the keys alone, seeing only what is on the screen.
 //
-//   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--real-time]
+//   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--pace full|human] [--real-time]
+//
+// At a human's pace it reacts a quarter of a second late, clicks at most
+// four times a second and, dying, loads its last save; its last line counts
+// the deaths.
 //
 // Exit 0 when the game is won (or MAP is reached: the castle's lower floors
 // are played while the upper ones are tuned), 1 with the room, the route
-// step and the reason when it cannot go on. --real-time plays at a player's
-// pace, so that SDL's disk sound card captures the game's sound as heard.
+// step and the reason when it cannot go on. --real-time runs on the wall
+// clock, so that SDL's disk sound card captures the game's sound as heard.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,8 +24,8 @@
 
 namespace {
 int Usage() {
-  std::fprintf(stderr,
-               "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--real-time]\n");
+  std::fprintf(stderr, "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] "
+                       "[--pace full|human] [--real-time]\n");
   return 2;
 }
 }  // namespace
@@ -45,6 +49,8 @@ int main(int argc, char** argv) {
     else if (arg == "--report") options.reportDir = value;
     else if (arg == "--route") routeFile = value;
     else if (arg == "--stop-at") options.stopAtMap = std::atoi(value.c_str());
+    else if (arg == "--pace" && (value == "full" || value == "human"))
+      options.pace = value == "human" ? Pace::Human : Pace::Full;
     else return Usage();
   }
   std::vector<RouteStep> route;
