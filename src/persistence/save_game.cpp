@@ -22,10 +22,14 @@ std::string SaveFileBytes() {
     out.Add(section.name);
     section.write(out);
   }
-  out.Add(EndLine(out.lines.size()));
-  return EncodeFile(out.lines);
+  return SaveFileOfLines(out.lines);
 }
 }  // namespace
+
+std::string SaveFileOfLines(const std::vector<std::string>& lines) {
+  const std::string body = EncodeFile(lines);
+  return body + EncodeFile({EndLine(lines.size(), SaveChecksum(body))});
+}
 
 std::string SaveFilePath(int slot) { return DataDir() + SlotFileName(slot); }
 

@@ -28,10 +28,10 @@ TEST(SlotPageFailures, ADamagedGameIsNamedSoAndNotLoadedAndThePageSaysWhy) {
   const ScratchFolder scratch;
   const std::string& dir = scratch.path;
   WriteSlot(dir, 2, std::string("\x01\xfe garbage \x00\xff", 13));  // no saved game at all
-  const std::string broken = SaveFileOf({"JOGO", "999|0", "PLAYER", "1|7|1234"});  // a hero in no room
+  const std::string broken = SaveFileOf({"JOGO", "248|0|0", "PLAYER", HeroLine(7, 1234)});  // a hero in no room
   WriteSlot(dir, 3, broken);
   fs::create_directories(SlotFolder(dir) + "progress_4.dat");  // a folder where the game should be
-  const std::string whole = SaveFileOf({"JOGO", "1|0", "PLAYER", "1|7|1234"});
+  const std::string whole = SaveFileOf({"JOGO", "1|0|0", "PLAYER", HeroLine(7, 1234)});
   WriteSlot(dir, 5, whole.substr(0, whole.size() / 2));  // cut short
   const std::string script = std::string(newGameWithKey) +
                              "key ESC\nframes 2\n"
@@ -49,7 +49,7 @@ TEST(SlotPageFailures, ADamagedGameIsNamedSoAndNotLoadedAndThePageSaysWhy) {
                              "click 345 560\nframes 2\n"  // Play
                              "expect screen load\n"
                              "expect slotPage.notice This game cannot be loaded.\n"
-                             "expect slotPage.reason cannot load progress_3.dat: its location 999, 0 is not a room of "
+                             "expect slotPage.reason cannot load progress_3.dat: its location 248, 0 is not a room of "
                              "the castle\n"
                              "shot " + dir + "/notice.png\n"
                              "click 424 265\nframes 1\n"  // slot 2
@@ -73,7 +73,7 @@ TEST(SlotPageFailures, ADamagedGameIsNamedSoAndNotLoadedAndThePageSaysWhy) {
 TEST(SlotPageFailures, AGameThatCannotBeWrittenIsNotCalledSavedAndTheOldOneStays) {
   const ScratchFolder scratch;
   const std::string& dir = scratch.path;
-  const std::string old = SaveFileOf({"JOGO", "1|0", "PLAYER", "1|5|500"});
+  const std::string old = SaveFileOf({"JOGO", "1|0|0", "PLAYER", HeroLine(5, 500)});
   WriteSlot(dir, 2, old);
   fs::create_directories(SlotFolder(dir) + "progress_1.dat");  // a folder no game can replace
   const std::string script = std::string(newGameWithKey) +
