@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -21,6 +22,7 @@ struct Sound {
   // and checked but decoded only when it is first needed.
   std::string stored;
   Uint8* samples = nullptr;  // what chunk plays, when decoded here
+  std::string musicBytes;    // the music's file, which its stream reads
   bool looping = false;
 };
 
@@ -150,21 +152,101 @@ void PrepareSound(const Sound* constSound) {
   if (!DecodeStored(sound)) std::string().swap(sound->stored);  // checked at load: cannot happen
 }
 
+// Only Ogg Vorbis files whole to their last page reach a decoder: a file of
+// another kind would be tried by every reader the mixer has.
+namespace {
+// Far above the game's longest track (under a megabyte) and effect.
+constexpr size_t mostMusicBytes = size_t{32} << 20, mostEffectBytes = size_t{8} << 20;
+constexpr double mostMusicSeconds = 900, mostEffectSeconds = 120;
+
+// The check sum of an Ogg page (polynomial 0x04c11db7, not reflected).
+uint32_t OggPageChecksum(const unsigned char* page, size_t size) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; i++) {
+      uint32_t r = i << 24;
+      for (int k = 0; k < 8; k++) r = r & 0x80000000u ? (r << 1) ^ 0x04c11db7u : r << 1;
+      t[i] = r;
+    }
+    return t;
+  }();
+  uint32_t crc = 0;
+  for (size_t i = 0; i < size; i++) {
+    const unsigned char byte = i >= 22 && i < 26 ? 0 : page[i];  // the page's own check sum counts as zeros
+    crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xff];
+  }
+  return crc;
+}
+
+// Whether the bytes are Ogg pages from the first to the end of the stream,
+// each whole and matching its check sum: a file cut short or changed is not.
+std::string OggPagesProblem(const std::string& bytes) {
+  const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t at = 0;
+  bool ended = false;
+  while (at < bytes.size()) {
+    if (ended) return "it goes on after the end of its sound";
+    if (bytes.size() - at < 27 || bytes.compare(at, 4, "OggS") != 0 || file[at + 4] != 0)
+      return at == 0 ? "it is not an Ogg Vorbis sound" : "it is damaged: a page of its sound is not one";
+    const size_t segments = file[at + 26];
+    if (bytes.size() - at < 27 + segments) return "it is cut short";
+    size_t size = 27 + segments;
+    for (size_t k = 0; k < segments; k++) size += file[at + 27 + k];
+    if (bytes.size() - at < size) return "it is cut short";
+    const uint32_t stored = static_cast<uint32_t>(file[at + 22]) | static_cast<uint32_t>(file[at + 23]) << 8 |
+                            static_cast<uint32_t>(file[at + 24]) << 16 | static_cast<uint32_t>(file[at + 25]) << 24;
+    if (OggPageChecksum(file + at, size) != stored) return "it is damaged: a page does not match its check sum";
+    ended = (file[at + 5] & 0x04) != 0;
+    at += size;
+  }
+  return ended ? "" : "it is cut short: its sound has no end";
+}
+
+// The sound's length as Vorbis tells it, checked against what the game
+// plays; empty when it is a sound of the game.
+std::string VorbisProblem(const std::string& bytes, bool streamed) {
+  StoredBytes source{&bytes};
+  OggVorbis_File file;
+  if (ov_open_callbacks(&source, &file, nullptr, 0, storedCallbacks) != 0) return "it is no Vorbis sound";
+  const vorbis_info* info = ov_info(&file, -1);
+  const double seconds = info && info->rate > 0 ? static_cast<double>(ov_pcm_total(&file, -1)) / info->rate : 0;
+  ov_clear(&file);
+  const double most = streamed ? mostMusicSeconds : mostEffectSeconds;
+  if (seconds <= 0) return "it holds no sound";
+  if (seconds > most) return "it lasts longer than any sound of the game";
+  return "";
+}
+
+// The file's bytes when it is a plain file holding a whole Ogg Vorbis sound.
+bool ReadOggVorbis(const std::string& path, bool streamed, std::string& bytes, std::string& error) {
+  const size_t most = streamed ? mostMusicBytes : mostEffectBytes;
+  std::string why;
+  if (!ReadWholeFile(path, bytes, most))
+    why = "it is missing, not a plain file, or larger than " + std::to_string(most >> 20) + " MB";
+  else if ((why = OggPagesProblem(bytes)).empty())
+    why = VorbisProblem(bytes, streamed);
+  if (why.empty()) return true;
+  error = "cannot read " + path + ": " + why;
+  return false;
+}
+}  // namespace
+
 Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::string& error) {
+  std::string bytes;
+  if (!ReadOggVorbis(path, streamed, bytes, error)) return nullptr;
   Sound* sound = new Sound;
   sound->looping = looping;
   if (!audioOpen) return sound;  // silent: nothing to decode for
   if (streamed) {
-    sound->music = Mix_LoadMUS(path.c_str());
-  } else if (ReadWholeFile(path, sound->stored) && PlayableAsStored(sound->stored)) {
+    sound->musicBytes = std::move(bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(sound->musicBytes.data(), static_cast<int>(sound->musicBytes.size()));
+    sound->music = rw ? Mix_LoadMUSType_RW(rw, MUS_OGG, 1) : nullptr;
+  } else if (PlayableAsStored(bytes)) {
+    sound->stored = std::move(bytes);
     return sound;
-  } else {
-    std::string().swap(sound->stored);
-    // The mixer leaves a damaged file open on some of its failures: the
-    // game opens and closes the file itself.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    sound->chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-    if (file) SDL_RWclose(file);
+  } else {  // another rate or channel count: the mixer converts it at once
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    sound->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   }
   if (!sound->music && !sound->chunk) {
     error = std::string("cannot read ") + path + ": " + Mix_GetError();

@@ -10,6 +10,8 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include "frontend/options_file.h"
 #include "run_game.h"
 
@@ -79,18 +81,29 @@ TEST(StartUp, ReadsTheOptionsFileAndEscapeOnTheTitleWritesItBack) {
 }
 
 namespace {
-// How a content file can be damaged, done to a copy of the game folder.
-enum class Damage { Missing, Empty, Garbage, CutShort, Folder };
+// How a content file can be damaged, done to a copy of the game folder. A
+// pipe is never written to: a reader that opened it would wait for good.
+enum class Damage { Missing, Empty, Garbage, CutShort, Folder, CutToAThird, Pipe, Oversized, OneByteChanged };
 
 void DamageFile(const std::string& path, Damage damage) {
-  const std::string bytes = ReadText(path);
+  std::string bytes = ReadText(path);
   fs::remove(path);
   switch (damage) {
     case Damage::Missing: break;
     case Damage::Empty: std::ofstream(path, std::ios::binary).flush(); break;
     case Damage::Garbage: std::ofstream(path, std::ios::binary) << std::string("\x89PNG\x01\xff\x00 not what it was", 24); break;
     case Damage::CutShort: std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2); break;
+    case Damage::CutToAThird: std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 3); break;
     case Damage::Folder: fs::create_directories(path); break;
+    case Damage::Pipe: mkfifo(path.c_str(), 0644); break;
+    case Damage::Oversized:  // two gigabytes that take no room on the disk
+      std::ofstream(path, std::ios::binary) << bytes;
+      fs::resize_file(path, uintmax_t{2} << 30);
+      break;
+    case Damage::OneByteChanged:
+      bytes[bytes.size() * 2 / 3] ^= 0x10;
+      std::ofstream(path, std::ios::binary) << bytes;
+      break;
   }
 }
 
@@ -101,7 +114,8 @@ struct DamagedGame {
   DamagedGame() { fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive); }
   GameRun Run(const std::string& file, Damage damage, const std::string& script) {
     DamageFile(game + "/" + file, damage);
-    GameRun run = RunGame(scratch.path, script, "--game " + game);
+    // A game that hangs on a file is ended, and fails the test.
+    GameRun run = RunGame(scratch.path, script, "--game " + game, "timeout -s KILL 20");
     fs::remove_all(game + "/" + file);
     fs::copy(std::string(BRENMOOR_GAME_DIR) + "/" + file, game + "/" + file);
     return run;
@@ -124,6 +138,19 @@ TEST(StartUp, AMissingOrDamagedContentFileStopsWithOneLineNamingIt) {
       {"itens.dat", Damage::Garbage},             {"itens.dat", Damage::CutShort},
       {"itens.dat", Damage::Folder},              {"sounds/clique_v1.ogg", Damage::Missing},
       {"sounds/miss_v1.ogg", Damage::Garbage},    {"sounds/intro.ogg", Damage::Empty},
+      // Never waited on, never read past a size of its kind, never handed
+      // to a reader of another kind.
+      {"augusta.ttf", Damage::Pipe},              {"augusta.ttf", Damage::Folder},
+      {"augusta.ttf", Damage::CutToAThird},       {"augusta.ttf", Damage::Oversized},
+      {"itens.dat", Damage::Pipe},                {"itens.dat", Damage::Oversized},
+      {"images/moeda.bmp", Damage::Pipe},         {"images/moeda.bmp", Damage::Oversized},
+      {"sounds/clique_v1.ogg", Damage::Pipe},     {"sounds/clique_v1.ogg", Damage::Folder},
+      {"sounds/clique_v1.ogg", Damage::CutShort}, {"sounds/clique_v1.ogg", Damage::Oversized},
+      {"sounds/miss_v1.ogg", Damage::OneByteChanged},
+      {"sounds/intro.ogg", Damage::Pipe},         {"sounds/intro.ogg", Damage::CutShort},
+      {"sounds/intro.ogg", Damage::Oversized},    {"maps/mini_map_1.dat", Damage::Missing},
+      {"maps/mini_map_1.dat", Damage::Empty},     {"maps/mini_map_1.dat", Damage::CutShort},
+      {"maps/mini_map_1.dat", Damage::Garbage},   {"maps/mini_map_1.dat", Damage::Pipe},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " damaged in way " + std::to_string(static_cast<int>(c.damage)));
