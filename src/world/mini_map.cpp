@@ -12,7 +12,6 @@
 #include "platform/paths.h"
 #include "platform/pixmap.h"
 #include "state/game_state.h"
-#include "world/map_loader.h"
 
 namespace {
 constexpr int floors = 16, layoutColumns = 34, layoutRows = 24;
@@ -41,7 +40,10 @@ bool LayoutPixelShowsMap(int r, int g, int b) { return r != 255 && g != 0 && b !
 
 namespace {
 // A floor's layout as cells; empty with the reason when the file is not a
-// layout of the castle: too small, or a cell showing a room there is not.
+// layout of the castle: too small, without a room, or with a pixel of
+// another colour than the layouts have (a room's cell has equal red and
+// blue, and its number in green; an empty cell red or blue 255, or no
+// green). A random picture has such pixels all over.
 std::string ReadLayout(int floor, const PixelMap& layout, std::vector<std::shared_ptr<TminiMapCell>>& cells) {
   if (layout.width < layoutColumns || layout.height < layoutRows)
     return "it is smaller than " + std::to_string(layoutColumns) + " x " + std::to_string(layoutRows) + " pixels";
@@ -50,9 +52,8 @@ std::string ReadLayout(int floor, const PixelMap& layout, std::vector<std::share
       int r, g, b;
       ReadPixel(layout, x, y, r, g, b);
       if (!LayoutPixelShowsMap(r, g, b)) continue;
-      if (!FileExists(ContentPath(LayerFileName(g, 0))))
-        return "its pixel " + std::to_string(x) + ", " + std::to_string(y) + " shows room " + std::to_string(g) +
-               ", which the castle does not have";
+      if (r != b)
+        return "its pixel " + std::to_string(x) + ", " + std::to_string(y) + " has a colour no layout has";
       auto cell = std::make_shared<TminiMapCell>();
       cell->floor = floor;
       cell->map = g;
