@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "platform/paths.h"
 #include "items/inventory.h"
 #include "items/item_lookup.h"
+#include "persistence/save_fields.h"
 #include "persistence/save_game.h"
 #include "state/game_state.h"
 #include "state/state_json.h"
@@ -172,7 +174,9 @@ void Execute(const ScriptCommand& c) {
     case ScriptCommand::Energy: SetUnitEnergy(c); break;
     case ScriptCommand::Experience:  // as a kill worth that much: at most one level earned
       if (progress.player) {
-        progress.player->xp += c.a;
+        // Never past what a saved game may hold, so the sum cannot overflow.
+        progress.player->xp = static_cast<int>(std::min<long long>(
+            static_cast<long long>(progress.player->xp) + c.a, mostHeroXp));
         EarnLevelIfDue();
       }
       break;
@@ -186,11 +190,31 @@ void Execute(const ScriptCommand& c) {
   }
 }
 
-// After every presented frame: run commands until one asks for frames.
+// Commands that change the game as play would. While a room change fades
+// they wait for its end: a load or a passage inside the fade's own frames
+// would start a room change within the room change.
+bool ActsOnTheGame(const ScriptCommand& c) {
+  switch (c.kind) {
+    case ScriptCommand::Goto:
+    case ScriptCommand::Give:
+    case ScriptCommand::SaveSlot:
+    case ScriptCommand::LoadSlot:
+    case ScriptCommand::Energy:
+    case ScriptCommand::Experience:
+    case ScriptCommand::Win: return true;
+    default: return false;
+  }
+}
+
+// After every presented frame: run commands until one asks for frames, or
+// one must wait for a fade to end.
 void OnPresent() {
   if (runner.waitFrames > 0 && --runner.waitFrames > 0) return;
   const auto& commands = runner.script->commands;
-  while (runner.next < commands.size() && runner.waitFrames == 0) Execute(commands[runner.next++]);
+  while (runner.next < commands.size() && runner.waitFrames == 0) {
+    if (flow.transitionBusy && ActsOnTheGame(commands[runner.next])) return;
+    Execute(commands[runner.next++]);
+  }
   if (runner.next >= commands.size() && runner.waitFrames == 0) EndProgram(runner.failures ? 1 : 0);
 }
 }  // namespace
