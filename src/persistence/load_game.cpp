@@ -23,18 +23,6 @@ struct SectionLine {
   SaveLine line;
 };
 
-// The bytes before the end line, and the end line, CRs dropped.
-void SplitAtEndLine(const std::string& bytes, std::string& body, std::string& last) {
-  size_t end = bytes.size();
-  if (end > 0 && bytes[end - 1] == '\n') end--;
-  const size_t lineFeed = end == 0 ? std::string::npos : bytes.rfind('\n', end - 1);
-  const size_t start = lineFeed == std::string::npos ? 0 : lineFeed + 1;
-  body = bytes.substr(0, start);
-  last.clear();
-  for (size_t i = start; i < end; i++)
-    if (bytes[i] != '\r') last += bytes[i];
-}
-
 // The file's lines without its end line, decoded; false with the reason
 // when the end line is missing, counts other lines than the file holds or
 // its check sum does not match the bytes before it.

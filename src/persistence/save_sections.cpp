@@ -48,6 +48,17 @@ bool ReadCount(const std::string& text, unsigned long long most, unsigned long l
 }
 }  // namespace
 
+void SplitAtEndLine(const std::string& bytes, std::string& body, std::string& last) {
+  size_t end = bytes.size();
+  if (end > 0 && bytes[end - 1] == '\n') end--;
+  const size_t lineFeed = end == 0 ? std::string::npos : bytes.rfind('\n', end - 1);
+  const size_t start = lineFeed == std::string::npos ? 0 : lineFeed + 1;
+  body = bytes.substr(0, start);
+  last.clear();
+  for (size_t i = start; i < end; i++)
+    if (bytes[i] != '\r') last += bytes[i];
+}
+
 bool ReadEndLine(const std::string& text, EndLineFields& end) {
   const std::string mark = endLineMark;
   if (text.compare(0, mark.size(), mark) != 0) return false;

@@ -99,7 +99,10 @@ struct EndLineFields {
   bool hasChecksum = false;
   uint32_t checksum = 0;
 };
-// False when the text is no end line of either kind.
+// A file's bytes before its last line (what the check sum covers), and that
+// line, still encoded, its CRs dropped.
+void SplitAtEndLine(const std::string& bytes, std::string& body, std::string& last);
+// False when the decoded text is no end line of either kind.
 bool ReadEndLine(const std::string& text, EndLineFields& end);
 
 // A saved game is some tens of kilobytes; a file of megabytes is no save.
