@@ -1,6 +1,8 @@
 #include "runner.h"
 
 #include <algorithm>
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +127,30 @@ void FillTheDisk() {
   UseFileCalls(full);
 }
 
+// The player's folder becomes read-only: nothing is created, renamed or
+// removed in it any more (as for any user but the machine's owner).
+int OpenReadOnly(const char* path, int flags, mode_t mode) {
+  if ((flags & O_ACCMODE) == O_RDONLY) return SystemFileCalls().open(path, flags, mode);
+  errno = EROFS;
+  return -1;
+}
+int ChangeNothing(const char*, const char*) {
+  errno = EROFS;
+  return -1;
+}
+int RemoveNothing(const char*) {
+  errno = EROFS;
+  return -1;
+}
+
+void MakeTheDiskReadOnly() {
+  FileSystemCalls readOnly = SystemFileCalls();
+  readOnly.open = OpenReadOnly;
+  readOnly.rename = ChangeNothing;
+  readOnly.unlink = RemoveNothing;
+  UseFileCalls(readOnly);
+}
+
 void Execute(const ScriptCommand& c) {
   std::string error;
   switch (c.kind) {
@@ -181,6 +207,7 @@ void Execute(const ScriptCommand& c) {
       }
       break;
     case ScriptCommand::DiskFull: FillTheDisk(); break;
+    case ScriptCommand::ReadOnly: MakeTheDiskReadOnly(); break;
     case ScriptCommand::Win:  // as if Vashek had just fallen: the next passage plays the ending
       flow.gameWon = 1;
       break;

@@ -39,9 +39,11 @@ bool SaveGame(int slot, std::string* error) {
   if (!progress.player) return ReportSaveFailure("nothing to save into " + path + ": no game is running", error);
   std::string why;
   bool replaced = false;
+  const bool held = PathTaken(path);  // what a failed write leaves there
   if (!WriteFileAtomic(path, SaveFileBytes(), why, &replaced))
     return ReportSaveFailure(replaced ? "the game may not be kept: " + why
-                                      : "the game was not saved (" + why + "); the slot keeps its previous game",
+                                      : "the game was not saved (" + why + "); the slot " +
+                                            (held ? "keeps its previous game" : "stays empty"),
                              error);
   // The caption changes only once the file holds the game it describes.
   const Tunit& hero = *progress.player;
