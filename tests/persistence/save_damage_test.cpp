@@ -3,7 +3,7 @@
 // and a game saved before the check sum still loads.
 #include <gtest/gtest.h>
 
-#include "support/real_items_test_base.h"
+#include "support/saves_test_base.h"
 #include "support/save_file_bytes.h"
 
 #include <climits>
@@ -26,17 +26,8 @@
 #include "world/mini_map.h"
 
 namespace {
-class SaveDamageTest : public RealItemsTest {
+class SaveDamageTest : public SavesTest {
  protected:
-  ScratchFolder home;
-
-  void SetUp() override {
-    RealItemsTest::SetUp();
-    ASSERT_FALSE(home.path.empty());
-    SetUserHome(home.path);
-    SetGameDir(BRENMOOR_GAME_DIR);
-    SeedRnd(11);
-  }
 
   void WriteFileOrFail(const std::vector<std::string>& lines) {
     std::string error;
@@ -45,12 +36,7 @@ class SaveDamageTest : public RealItemsTest {
 
   // A game in the camp with a line in every section, as the game saves it.
   std::vector<std::string> FullGameLines() {
-    ResetGame();
-    flow.menuChoice = 1;
-    flow.currentMap = 1;
-    flow.currentSub = 0;
-    CreateNewPlayer();
-    LoadMap(2);
+    StartInCamp(11);
     Tunit merchant;
     merchant.mapNumber = 40;
     merchant.type = unitMerchant;
