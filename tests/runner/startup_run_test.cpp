@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -83,7 +84,22 @@ TEST(StartUp, ReadsTheOptionsFileAndEscapeOnTheTitleWritesItBack) {
 namespace {
 // How a content file can be damaged, done to a copy of the game folder. A
 // pipe is never written to: a reader that opened it would wait for good.
-enum class Damage { Missing, Empty, Garbage, CutShort, Folder, CutToAThird, Pipe, Oversized, OneByteChanged };
+enum class Damage { Missing, Empty, Garbage, CutShort, Folder, CutToAThird, Pipe, Oversized, OneByteChanged, Noise };
+
+// A whole 34 x 24 picture of random colours (a BMP, 24 bits a pixel).
+std::string NoisePicture() {
+  const int w = 34, h = 24, row = (w * 3 + 3) / 4 * 4, size = 54 + row * h;
+  auto le = [](uint32_t v, int n) {
+    std::string bytes;
+    for (int i = 0; i < n; i++) bytes += static_cast<char>(v >> (8 * i));
+    return bytes;
+  };
+  std::string bmp = "BM" + le(size, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(w, 4) + le(h, 4) + le(1, 2) +
+                    le(24, 2) + le(0, 4) + le(row * h, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4);
+  std::mt19937 random(7);
+  for (int i = 0; i < row * h; i++) bmp += static_cast<char>(random());
+  return bmp;
+}
 
 void DamageFile(const std::string& path, Damage damage) {
   std::string bytes = ReadText(path);
@@ -100,6 +116,7 @@ void DamageFile(const std::string& path, Damage damage) {
       std::ofstream(path, std::ios::binary) << bytes;
       fs::resize_file(path, uintmax_t{2} << 30);
       break;
+    case Damage::Noise: std::ofstream(path, std::ios::binary) << NoisePicture(); break;
     case Damage::OneByteChanged:
       bytes[bytes.size() * 2 / 3] ^= 0x10;
       std::ofstream(path, std::ios::binary) << bytes;
@@ -151,6 +168,7 @@ TEST(StartUp, AMissingOrDamagedContentFileStopsWithOneLineNamingIt) {
       {"sounds/intro.ogg", Damage::Oversized},    {"maps/mini_map_1.dat", Damage::Missing},
       {"maps/mini_map_1.dat", Damage::Empty},     {"maps/mini_map_1.dat", Damage::CutShort},
       {"maps/mini_map_1.dat", Damage::Garbage},   {"maps/mini_map_1.dat", Damage::Pipe},
+      {"maps/mini_map_1.dat", Damage::Noise},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " damaged in way " + std::to_string(static_cast<int>(c.damage)));
