@@ -110,6 +110,7 @@ TEST_F(SaveDamageTest, LinesOutOfPlaceOrOutOfRangeMakeTheSlotDamaged) {
       {"a real that is no number", {"JOGO", where, "PLAYER", hero, "MOEDAS", "nan|1|1|0|0|0|0|0|1|0"}, "not a number"},
       {"a blood mark of no kind", {"JOGO", where, "PLAYER", hero, "PLAYERHIT", "1|1|0|1|lama|0"}, "none of"},
       {"a level past the caption's", {"JOGO", where, "PLAYER", HeroLine(1000, 5)}, "field 2 is not within 1..999"},
+      {"a unit of no map", {"JOGO", where, "PLAYER", hero, "UNITS", WithField(UnitLine(Tunit{}), 2, "300")}, "field 2"},
       {"a monster whose cry is no row", {"JOGO", where, "PLAYER", hero, "UNITS", WithField(UnitLine(Tunit{}), 20, "-40")},
        "field 20"},
   };
