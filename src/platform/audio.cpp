@@ -202,8 +202,11 @@ Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::stri
     sound->stored = std::move(bytes);
     return sound;
   } else {  // another rate or channel count: the mixer converts it at once
+    // The mixer leaves its source open on some of its failures: the game
+    // closes it itself.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    sound->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    sound->chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
   }
   if (!sound->music && !sound->chunk) {
     error = std::string("cannot read ") + path + ": " + Mix_GetError();
