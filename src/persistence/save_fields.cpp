@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "persistence/save_sections.h"
 #include "state/game_state.h"
 
 namespace {
@@ -81,7 +82,7 @@ const FieldRules questFields{Int(0, 100),  {FieldKind::Text, 0, 1000}, flag,    
                              itemRef,      itemRef,                    Int(0, 5),    flag,    {FieldKind::Text, 0, 1000}};
 
 // map | column | row | 1: only opened doors are kept
-const FieldRules openedDoorFields{Int(0, merchantStockMaps - 1), Int(0, gridColumns - 1), Int(0, gridRows - 1),
+const FieldRules openedDoorFields{Int(0, savedDoorMaps - 1), Int(0, gridColumns - 1), Int(0, gridRows - 1),
                                   Int(1, 1)};
 
 // The castle's ten scripted values: flags, a drawn room and the picks of
