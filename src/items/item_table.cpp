@@ -68,7 +68,8 @@ bool LoadItemTableFile(const std::string& path) {
 
 void LoadItemTable() {
   const std::string path = ContentPath("itens.dat");
-  if (!LoadItemTableFile(path)) FatalError("cannot read " + path + ": the game's item table is missing, no plain file or over a megabyte");
+  if (!LoadItemTableFile(path))
+    FatalError("cannot read " + path + ": the game's item table is missing, no plain file or over a megabyte");
   // A table emptied, cut short or overwritten would start games without the
   // items the story needs: the rules its tool keeps must hold here too.
   std::vector<tItem> items;

@@ -78,8 +78,9 @@ const FieldRules bloodFields{position, position, anyInt, alpha, {FieldKind::Word
 
 // page | English text | done | the five items needed | needCount |
 // doneNoticed | Portuguese text
-const FieldRules questFields{Int(0, 100),  {FieldKind::Text, 0, 1000}, flag,         itemRef, itemRef, itemRef,
-                             itemRef,      itemRef,                    Int(0, 5),    flag,    {FieldKind::Text, 0, 1000}};
+const FieldRule questText{FieldKind::Text, 0, 1000};
+const FieldRules questFields{Int(0, 100), questText, flag,      itemRef, itemRef, itemRef,
+                             itemRef,     itemRef,   Int(0, 5), flag,    questText};
 
 // map | column | row | 1: only opened doors are kept
 const FieldRules openedDoorFields{Int(0, savedDoorMaps - 1), Int(0, gridColumns - 1), Int(0, gridRows - 1),
@@ -113,7 +114,8 @@ bool ReadPlainReal(const std::string& text, double& value) {
 }
 
 bool IsOneOf(const std::string& text, const std::string& words) {
-  return !text.empty() && text.find(' ') == std::string::npos && (" " + words + " ").find(" " + text + " ") != std::string::npos;
+  return !text.empty() && text.find(' ') == std::string::npos &&
+         (" " + words + " ").find(" " + text + " ") != std::string::npos;
 }
 
 std::string Bound(double value) {

@@ -19,7 +19,8 @@ bool SaveGame(int slot, std::string* error = nullptr);
 // Replaces the running game with the slot's. The file is read and checked
 // whole first: a missing, unreadable, cut short, changed or gameless file,
 // or one with a line that breaks the rules of save_fields.h, gives a message
-// naming it (also on standard error) and leaves the running game untouched. Then the level loader builds the saved location and its music
+// naming it (also on standard error) and leaves the running game
+// untouched. Then the level loader builds the saved location and its music
 // starts.
 bool LoadGame(int slot, std::string* error = nullptr);
 
