@@ -1,10 +1,10 @@
 // A sound file as the sound tables load it: checked, decoded whole as an
 // effect and opened as streamed music. Only damage is fuzzed here: a file
 // made on purpose with its pages' check sums right can still reach a fault
-// of libvorbis itself (library_faults/ holds one, a residue whose partition
-// size reads as zero from a setup header cut short: a division by zero in
-// the decoder), which no check of the game's short of a Vorbis parser of
-// its own stops.
+// of libvorbis itself (library_faults/ holds one: a setup header that
+// libvorbis 1.3.7 accepts, whose residue decoding then divides by zero in
+// ov_read), which no check of the game's short of a Vorbis parser of its
+// own stops.
 #include "platform/audio.h"
 #include "support.h"
 
