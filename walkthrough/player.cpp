@@ -12,8 +12,11 @@
 #include "items/merchant_prices.h"
 #include "items/merchant_trade.h"
 #include "items/player_slots.h"
+#include "persistence/save_game.h"
+#include "persistence/save_sections.h"
 #include "platform/display.h"
 #include "platform/fatal.h"
+#include "platform/files.h"
 #include "platform/image.h"
 #include "state/game_state.h"
 #include "units/combat.h"
@@ -657,6 +660,14 @@ bool Save() {
   Fail("no save point in view");
 }
 
+// Every game the walk saves must read back whole, as the load page reads it.
+void CheckSavedGame() {
+  std::string bytes;
+  const std::string problem =
+      ReadWholeFile(SaveFilePath(1), bytes, maxSaveBytes) ? SaveFileProblem(bytes) : "it cannot be read";
+  if (!problem.empty()) Fail("the saved game does not read back: " + problem);
+}
+
 // The first slot: written at once when empty, after a Yes when used; then
 // the page closes.
 void SaveOnPage() {
@@ -667,6 +678,7 @@ void SaveOnPage() {
     Press(screen::yesButton, 6);
   } else {
     if (panels.slotPageNotice.size() && !panels.savedMessageTime) Fail("the game was not saved: " + panels.slotPageReason);
+    if (walk.savePhase == 1) CheckSavedGame();
     walk.savePhase = 2;
     HandWait(30);
     HandKey(Key::Escape);
