@@ -1,6 +1,8 @@
 #include "runner.h"
 
 #include <algorithm>
+#include <fcntl.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "platform/paths.h"
 #include "items/inventory.h"
 #include "items/item_lookup.h"
+#include "persistence/save_fields.h"
 #include "persistence/save_game.h"
 #include "state/game_state.h"
 #include "state_json.h"
@@ -161,6 +164,30 @@ void EndTheGame(const ScriptCommand& c) {
     SendWindowClose();
 }
 
+// The player's folder becomes read-only: nothing is created, renamed or
+// removed in it any more (as for any user but the machine's owner).
+int OpenReadOnly(const char* path, int flags, mode_t mode) {
+  if ((flags & O_ACCMODE) == O_RDONLY) return SystemFileCalls().open(path, flags, mode);
+  errno = EROFS;
+  return -1;
+}
+int ChangeNothing(const char*, const char*) {
+  errno = EROFS;
+  return -1;
+}
+int RemoveNothing(const char*) {
+  errno = EROFS;
+  return -1;
+}
+
+void MakeTheDiskReadOnly() {
+  FileSystemCalls readOnly = SystemFileCalls();
+  readOnly.open = OpenReadOnly;
+  readOnly.rename = ChangeNothing;
+  readOnly.unlink = RemoveNothing;
+  UseFileCalls(readOnly);
+}
+
 void Execute(const ScriptCommand& c) {
   std::string error;
   switch (c.kind) {
@@ -217,11 +244,14 @@ void Execute(const ScriptCommand& c) {
       break;
     case ScriptCommand::Experience:  // as a kill worth that much: at most one level earned
       if (progress.player) {
-        progress.player->xp += c.a;
+        // Never past what a saved game may hold, so the sum cannot overflow.
+        progress.player->xp = static_cast<int>(std::min<long long>(
+            static_cast<long long>(progress.player->xp) + c.a, mostHeroXp));
         EarnLevelIfDue();
       }
       break;
     case ScriptCommand::DiskFull: FillTheDisk(); break;
+    case ScriptCommand::ReadOnly: MakeTheDiskReadOnly(); break;
     case ScriptCommand::Win:  // as if Vashek had just fallen: the next passage plays the ending
       flow.gameWon = 1;
       break;
@@ -239,11 +269,33 @@ void Execute(const ScriptCommand& c) {
   }
 }
 
-// After every presented frame: run commands until one asks for frames.
+// Commands that change the game as play would. While a room change fades
+// they wait for its end: a load or a passage inside the fade's own frames
+// would start a room change within the room change.
+bool ActsOnTheGame(const ScriptCommand& c) {
+  switch (c.kind) {
+    case ScriptCommand::Goto:
+    case ScriptCommand::Give:
+    case ScriptCommand::SaveSlot:
+    case ScriptCommand::LoadSlot:
+    case ScriptCommand::Energy:
+    case ScriptCommand::Experience:
+    case ScriptCommand::Drop:
+    case ScriptCommand::HeroEnergy:
+    case ScriptCommand::Win: return true;
+    default: return false;
+  }
+}
+
+// After every presented frame: run commands until one asks for frames, or
+// one must wait for a fade to end.
 void OnPresent() {
   if (runner.waitFrames > 0 && --runner.waitFrames > 0) return;
   const auto& commands = runner.script->commands;
-  while (runner.next < commands.size() && runner.waitFrames == 0) Execute(commands[runner.next++]);
+  while (runner.next < commands.size() && runner.waitFrames == 0) {
+    if (flow.transitionBusy && ActsOnTheGame(commands[runner.next])) return;
+    Execute(commands[runner.next++]);
+  }
   if (runner.next < commands.size() || runner.waitFrames != 0) return;
   if (runner.ending) Fail(commands.back(), "the game went on after it was told to end");
   EndProgram(runner.failures ? 1 : 0);

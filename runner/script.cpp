@@ -203,6 +203,8 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     add(ScriptCommand::Win);
   } else if (verb == "disk-full") {
     add(ScriptCommand::DiskFull);
+  } else if (verb == "read-only") {
+    add(ScriptCommand::ReadOnly);
   } else if (verb == "xp") {
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 1) return why = "xp takes a positive amount", false;

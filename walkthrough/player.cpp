@@ -12,8 +12,11 @@
 #include "items/merchant_prices.h"
 #include "items/merchant_trade.h"
 #include "items/player_slots.h"
+#include "persistence/save_game.h"
+#include "persistence/save_sections.h"
 #include "platform/display.h"
 #include "platform/fatal.h"
+#include "platform/files.h"
 #include "platform/image.h"
 #include "state/game_state.h"
 #include "state/utility.h"
@@ -700,6 +703,14 @@ bool Save() {
   Fail("no save point in view");
 }
 
+// Every game the walk saves must read back whole, as the load page reads it.
+void CheckSavedGame() {
+  std::string bytes;
+  const std::string problem =
+      ReadWholeFile(SaveFilePath(1), bytes, maxSaveBytes) ? SaveFileProblem(bytes) : "it cannot be read";
+  if (!problem.empty()) Fail("the saved game does not read back: " + problem);
+}
+
 // The first slot: written at once when empty, after a Yes when used; then
 // the page closes.
 void SaveOnPage() {
@@ -710,6 +721,7 @@ void SaveOnPage() {
     Press(screen::yesButton, 6);
   } else {
     if (panels.slotPageNotice.size() && !panels.savedMessageTime) Fail("the game was not saved: " + panels.slotPageReason);
+    if (walk.savePhase == 1) CheckSavedGame();
     walk.savePhase = 2;
     walk.savedStep = walk.step;
     walk.deathsSinceSave = 0;

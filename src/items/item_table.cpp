@@ -58,15 +58,18 @@ void LoadItemLines(const std::string& bytes) {
 }
 
 bool LoadItemTableFile(const std::string& path) {
+  // The table is some kilobytes: a file of more than a megabyte is none.
+  constexpr size_t mostTableBytes = size_t{1} << 20;
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return false;
+  if (!ReadWholeFile(path, bytes, mostTableBytes)) return false;
   LoadItemLines(bytes);
   return true;
 }
 
 void LoadItemTable() {
   const std::string path = ContentPath("itens.dat");
-  if (!LoadItemTableFile(path)) FatalError("cannot read " + path + ": the game's item table is missing or no file");
+  if (!LoadItemTableFile(path))
+    FatalError("cannot read " + path + ": the game's item table is missing, no plain file or over a megabyte");
   // A table emptied, cut short or overwritten would start games without the
   // items the story needs: the rules its tool keeps must hold here too.
   std::vector<tItem> items;

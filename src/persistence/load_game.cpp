@@ -2,11 +2,13 @@
 // running game is touched (a file without its end line was cut short), then
 // the state is cleared and rebuilt section by section, and the level loader
 // builds the saved location.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "assets/sounds.h"
 #include "items/line_encoding.h"
+#include "persistence/save_fields.h"
 #include "persistence/save_game.h"
 #include "persistence/save_sections.h"
 #include "platform/files.h"
@@ -22,18 +24,29 @@ struct SectionLine {
 };
 
 // The file's lines without its end line, decoded; false with the reason
-// when the end line is missing or counts other lines than the file holds.
+// when the end line is missing, counts other lines than the file holds or
+// its check sum does not match the bytes before it.
 bool WholeFileTexts(const std::string& bytes, std::vector<std::string>& texts, std::string& why) {
-  std::vector<std::string> raw = SplitFileLines(bytes);
-  if (raw.empty()) {
+  if (bytes.empty()) {
     why = "it is empty";
     return false;
   }
-  const std::string last = DecodeLine(raw.back(), lineShift);
-  raw.pop_back();
-  if (last != EndLine(raw.size())) {
-    why = last.rfind(endLineMark, 0) == 0 ? "it is damaged: its end line counts other lines than it holds"
-                                          : "it is cut short or damaged: its end line is missing";
+  std::string body, last;
+  SplitAtEndLine(bytes, body, last);
+  const std::vector<std::string> raw = SplitFileLines(body);
+  const std::string endText = DecodeLine(last, lineShift);
+  EndLineFields end;
+  if (!ReadEndLine(endText, end)) {
+    why = endText.rfind(endLineMark, 0) == 0 ? "it is damaged: its end line is garbled"
+                                             : "it is cut short or damaged: its end line is missing";
+    return false;
+  }
+  if (end.linesBefore != raw.size()) {
+    why = "it is damaged: its end line counts other lines than it holds";
+    return false;
+  }
+  if (end.hasChecksum && end.checksum != SaveChecksum(body)) {
+    why = "it is damaged: its bytes do not match their check sum";
     return false;
   }
   texts.clear();
@@ -41,18 +54,39 @@ bool WholeFileTexts(const std::string& bytes, std::vector<std::string>& texts, s
   return true;
 }
 
-// The data lines with their sections. A line naming a section starts it;
-// lines before the first section name and blank lines are ignored.
-std::vector<SectionLine> ReadSections(const std::vector<std::string>& texts) {
-  std::vector<SectionLine> data;
+// The data lines with their sections, each line checked against its
+// section's rules. A line naming a section starts it; lines before the
+// first section name are ignored. Anything else out of place makes the
+// whole file damaged: a name of no section (a section name changed), a
+// section twice, a one-line section with more or fewer lines.
+bool ReadSections(const std::vector<std::string>& texts, std::vector<SectionLine>& data, std::string& why) {
   const SaveSection* current = nullptr;
-  for (const std::string& text : texts) {
-    if (const SaveSection* named = FindSaveSection(text))
+  std::vector<const SaveSection*> seen;
+  std::vector<size_t> linesOf;
+  for (size_t i = 0; i < texts.size(); i++) {
+    const std::string& text = texts[i];
+    const std::string where = "its line " + std::to_string(i + 1);
+    if (const SaveSection* named = FindSaveSection(text)) {
+      if (std::find(seen.begin(), seen.end(), named) != seen.end())
+        return why = "it is damaged: " + where + " starts a second " + text + " section", false;
       current = named;
-    else if (current && !text.empty())
+      seen.push_back(named);
+      linesOf.push_back(0);
+    } else if (!text.empty() && text.find('|') == std::string::npos) {
+      return why = "it is damaged: " + where + " names no section", false;
+    } else if (current) {
+      const std::string problem = LineProblem(text, *current->fields);
+      if (!problem.empty()) return why = "it is damaged: " + where + " (" + current->name + ") " + problem, false;
       data.push_back({current, SaveLine{text}});
+      linesOf.back()++;
+    }
   }
-  return data;
+  for (size_t k = 0; k < seen.size(); k++)
+    if (seen[k]->oneLine && linesOf[k] != 1)
+      return why = "it is damaged: its " + std::string(seen[k]->name) + " section holds " + std::to_string(linesOf[k]) +
+                   " lines, not one",
+             false;
+  return true;
 }
 
 bool IsSection(const SectionLine& line, const char* name) { return std::strcmp(line.section->name, name) == 0; }
@@ -124,13 +158,21 @@ void ClearRunningGame() {
 void StartLoadedMusic(int map) {
   PlaySound(sounds.music[AreaMusicTrack(map)], options.musicVolume, "musica");
 }
+
+// The file's data lines, checked; false with the reason.
+bool ReadWholeGame(const std::string& bytes, std::vector<SectionLine>& data, std::string& why) {
+  std::vector<std::string> texts;
+  if (!WholeFileTexts(bytes, texts, why) || !ReadSections(texts, data, why)) return false;
+  why = WhatIsMissing(data);
+  return why.empty();
+}
 }  // namespace
 
 std::string SaveFileProblem(const std::string& bytes) {
-  std::vector<std::string> texts;
+  std::vector<SectionLine> data;
   std::string why;
-  if (!WholeFileTexts(bytes, texts, why)) return why;
-  return WhatIsMissing(ReadSections(texts));
+  ReadWholeGame(bytes, data, why);
+  return why;
 }
 
 bool LoadGame(int slot, std::string* error) {
@@ -142,12 +184,9 @@ bool LoadGame(int slot, std::string* error) {
     return ReportSaveFailure("cannot read the saved game " + path + ": it is not a readable file of at most " +
                                  Num(static_cast<int>(maxSaveBytes >> 20)) + " MB",
                              error);
-  std::vector<std::string> texts;
+  std::vector<SectionLine> data;
   std::string why;
-  if (!WholeFileTexts(bytes, texts, why)) return ReportSaveFailure("cannot load " + path + ": " + why, error);
-  const std::vector<SectionLine> data = ReadSections(texts);
-  const std::string missing = WhatIsMissing(data);
-  if (!missing.empty()) return ReportSaveFailure("cannot load " + path + ": " + missing, error);
+  if (!ReadWholeGame(bytes, data, why)) return ReportSaveFailure("cannot load " + path + ": " + why, error);
 
   ClearRunningGame();
   for (const SectionLine& d : data) d.section->read(d.line);

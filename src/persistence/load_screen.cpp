@@ -1,5 +1,7 @@
 #include "persistence/load_screen.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "assets/asset_bank.h"
@@ -76,11 +78,14 @@ bool GameButtons() {
   return false;
 }
 
+// The slot is empty only once nothing at all lies at its name: a link to
+// nowhere the folder does not let go of stays, and the page says why.
 void DeleteChosenSlot() {
   const int slot = panels.slotSelected;
   const std::string path = SaveFilePath(slot);
-  if (!DeleteFile(path) && FileExists(path)) {
-    SetSlotPageNotice(Tr("The game was not deleted.", "O jogo não foi excluído."), "cannot delete " + path);
+  if (!DeleteFile(path) && PathTaken(path)) {
+    SetSlotPageNotice(Tr("The game was not deleted.", "O jogo não foi excluído."),
+                      "cannot delete " + path + ": " + std::strerror(errno));
   } else {
     ui.saveSlotTable[slot - 1][menuLabel] = EmptySlotCaption();
     panels.slotSelected = 0;

@@ -22,10 +22,14 @@ std::string SaveFileBytes() {
     out.Add(section.name);
     section.write(out);
   }
-  out.Add(EndLine(out.lines.size()));
-  return EncodeFile(out.lines);
+  return SaveFileOfLines(out.lines);
 }
 }  // namespace
+
+std::string SaveFileOfLines(const std::vector<std::string>& lines) {
+  const std::string body = EncodeFile(lines);
+  return body + EncodeFile({EndLine(lines.size(), SaveChecksum(body))});
+}
 
 std::string SaveFilePath(int slot) { return DataDir() + SlotFileName(slot); }
 
@@ -35,9 +39,11 @@ bool SaveGame(int slot, std::string* error) {
   if (!progress.player) return ReportSaveFailure("nothing to save into " + path + ": no game is running", error);
   std::string why;
   bool replaced = false;
+  const bool held = PathTaken(path);  // what a failed write leaves there
   if (!WriteFileAtomic(path, SaveFileBytes(), why, &replaced))
     return ReportSaveFailure(replaced ? "the game may not be kept: " + why
-                                      : "the game was not saved (" + why + "); the slot keeps its previous game",
+                                      : "the game was not saved (" + why + "); the slot " +
+                                            (held ? "keeps its previous game" : "stays empty"),
                              error);
   // The caption changes only once the file holds the game it describes.
   const Tunit& hero = *progress.player;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 constexpr int saveSlots = 5;
 
@@ -16,12 +17,17 @@ std::string SaveFilePath(int slot);
 bool SaveGame(int slot, std::string* error = nullptr);
 
 // Replaces the running game with the slot's. The file is read and checked
-// whole first: a missing, unreadable, cut short or gameless file gives a
-// message naming it (also on standard error) and leaves the running game
+// whole first: a missing, unreadable, cut short, changed or gameless file,
+// or one with a line that breaks the rules of save_fields.h, gives a message
+// naming it (also on standard error) and leaves the running game
 // untouched. Then the level loader builds the saved location and its music
 // starts.
 bool LoadGame(int slot, std::string* error = nullptr);
 
-// Why a slot file's bytes cannot be loaded (cut short, no hero, no room),
-// or empty when they hold a whole game.
+// A slot file's bytes holding these lines (UTF-8 text, one per line), each
+// stored encoded, then the end line with their count and check sum.
+std::string SaveFileOfLines(const std::vector<std::string>& lines);
+
+// Why a slot file's bytes cannot be loaded (cut short, changed, a line out
+// of its rules, no hero, no room), or empty when they hold a whole game.
 std::string SaveFileProblem(const std::string& bytes);

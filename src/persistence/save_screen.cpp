@@ -9,6 +9,7 @@
 #include "persistence/slot_page.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "state/game_state.h"
 #include "state/utility.h"
@@ -16,7 +17,10 @@
 namespace {
 constexpr int savedMessageMs = 2000;
 constexpr int savedMessageY = 554;
-constexpr int noticeY = 476;  // under the last slot, above the cancel hint
+
+// The notice lies under the last slot, wherever the slots are, and above
+// the cancel hint.
+int NoticeY() { return ToInt(ui.saveSlotTable[saveSlots - 1][menuY]) + ImageHeight(imgButton) + 8; }
 
 void SaveInto(int slot) {
   std::string error;
@@ -77,7 +81,7 @@ void SaveScreen() {
       if (SlotButton(slot, slotsReact, SlotLook::Normal)) ChooseSlot(slot);
     leaving = EscapeLeaves();
     if (SavedMessageEnds()) leaving = true;
-    DrawSlotPageNotice(noticeY, font26);
+    DrawSlotPageNotice(NoticeY(), font26);
     DrawCancelHint(Tr("ESC - Cancel", "ESC - Cancelar"));
     if (panels.overwritePending && ConfirmDialog("salvar") == 1) SaveInto(panels.questionSlot);
     EndSlotPageFrame();

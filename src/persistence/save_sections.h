@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -35,10 +36,14 @@ struct SaveLine {
 std::string Fields(std::initializer_list<std::string> fields);
 std::string Num(int value);  // reals: RealText of unit_line.h
 
+struct FieldRule;
+
 struct SaveSection {
   const char* name;
   void (*write)(SaveWriter& out);
   void (*read)(const SaveLine& line);
+  const std::vector<FieldRule>* fields;  // what each of its lines holds
+  bool oneLine = false;                  // the section, when there, holds exactly one line
 };
 
 // The fourteen sections in the order they are written.
@@ -81,11 +86,24 @@ void ReadBlood(const SaveLine& line);
 void WriteOpenedDoors(SaveWriter& out);
 void ReadOpenedDoor(const SaveLine& line);
 
-// The last line of a saved game: "FIM|" and the number of lines before it.
-// A file cut short anywhere lacks it or counts wrong, so a game with a part
-// missing is never loaded.
+// The last line of a saved game: "FIM|", the number of lines before it, "|"
+// and the CRC-32 of every byte before it, in decimal. A file cut short
+// anywhere lacks it or counts wrong, and a byte changed anywhere breaks the
+// check sum, so a damaged game is never loaded. Games saved before the check
+// sum end with the count alone; they load, and are saved with it next time.
 constexpr const char* endLineMark = "FIM|";
-std::string EndLine(size_t linesBefore);
+std::string EndLine(size_t linesBefore, uint32_t checksum);
+uint32_t SaveChecksum(const std::string& bytes);
+struct EndLineFields {
+  size_t linesBefore = 0;
+  bool hasChecksum = false;
+  uint32_t checksum = 0;
+};
+// A file's bytes before its last line (what the check sum covers), and that
+// line, still encoded, its CRs dropped.
+void SplitAtEndLine(const std::string& bytes, std::string& body, std::string& last);
+// False when the decoded text is no end line of either kind.
+bool ReadEndLine(const std::string& text, EndLineFields& end);
 
 // A saved game is some tens of kilobytes; a file of megabytes is no save.
 constexpr size_t maxSaveBytes = 4u << 20;

@@ -17,6 +17,7 @@
 namespace {
 constexpr int slotPressed = 3;   // the pressed flag's column of the slot table
 constexpr int noticeWidth = 780;  // the reason wraps inside the play area
+constexpr size_t noticeLines = 2;   // and takes no more room than the page leaves it
 
 float X(int x) { return static_cast<float>(display.originX + x); }
 float Y(int y) { return static_cast<float>(display.originY + y); }
@@ -159,7 +160,12 @@ void DrawSlotPageNotice(int y, const Font* headlineFont) {
   DrawRedLine(panels.slotPageNotice, y);
   y += TextHeight(panels.slotPageNotice) + 4;
   SetFont(font16);
-  for (const std::string& line : WrapWords(panels.slotPageReason, noticeWidth)) {
+  std::vector<std::string> lines = WrapWords(panels.slotPageReason, noticeWidth);
+  if (lines.size() > noticeLines) {  // never over the buttons below
+    lines.resize(noticeLines);
+    lines.back() += " ...";
+  }
+  for (const std::string& line : lines) {
     DrawCentred(line, y);
     y += TextHeight(line) + 2;
   }

@@ -14,6 +14,7 @@
 
 #include "platform/files.h"
 #include "platform/mix_limiter.h"
+#include "platform/ogg_pages.h"
 
 struct Sound {
   Mix_Chunk* chunk = nullptr;  // effects: decoded, in the mixer's own format
@@ -22,6 +23,7 @@ struct Sound {
   // and checked but decoded only when it is first needed.
   std::string stored;
   Uint8* samples = nullptr;  // what chunk plays, when decoded here
+  std::string musicBytes;    // the music's file, which its stream reads
   bool looping = false;
 };
 
@@ -185,22 +187,62 @@ void PrepareSound(const Sound* constSound) {
   if (!DecodeStored(sound)) std::string().swap(sound->stored);  // checked at load: cannot happen
 }
 
+// Only Ogg Vorbis files whole to their last page reach a decoder: a file of
+// another kind would be tried by every reader the mixer has.
+namespace {
+// Far above the game's longest track (under a megabyte) and effect.
+constexpr size_t mostMusicBytes = size_t{32} << 20, mostEffectBytes = size_t{8} << 20;
+constexpr double mostMusicSeconds = 900, mostEffectSeconds = 120;
+
+// The sound's length as Vorbis tells it, checked against what the game
+// plays; empty when it is a sound of the game.
+std::string VorbisProblem(const std::string& bytes, bool streamed) {
+  StoredBytes source{&bytes};
+  OggVorbis_File file;
+  if (ov_open_callbacks(&source, &file, nullptr, 0, storedCallbacks) != 0) return "it is no Vorbis sound";
+  const vorbis_info* info = ov_info(&file, -1);
+  const double seconds = info && info->rate > 0 ? static_cast<double>(ov_pcm_total(&file, -1)) / info->rate : 0;
+  ov_clear(&file);
+  const double most = streamed ? mostMusicSeconds : mostEffectSeconds;
+  if (seconds <= 0) return "it holds no sound";
+  if (seconds > most) return "it lasts longer than any sound of the game";
+  return "";
+}
+
+// The file's bytes when it is a plain file holding a whole Ogg Vorbis sound.
+bool ReadOggVorbis(const std::string& path, bool streamed, std::string& bytes, std::string& error) {
+  const size_t most = streamed ? mostMusicBytes : mostEffectBytes;
+  std::string why;
+  if (!ReadWholeFile(path, bytes, most))
+    why = "it is missing, not a plain file, or larger than " + std::to_string(most >> 20) + " MB";
+  else if ((why = OggPagesProblem(bytes)).empty())
+    why = VorbisProblem(bytes, streamed);
+  if (why.empty()) return true;
+  error = "cannot read " + path + ": " + why;
+  return false;
+}
+}  // namespace
+
 Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::string& error) {
+  std::string bytes;
+  if (!ReadOggVorbis(path, streamed, bytes, error)) return nullptr;
   Sound* sound = new Sound;
   sound->looping = looping;
   if (!audioOpen) return sound;  // silent: nothing to decode for
   if (streamed) {
-    sound->music = Mix_LoadMUS(path.c_str());
-  } else if (ReadWholeFile(path, sound->stored) && PlayableAsStored(sound->stored)) {
+    sound->musicBytes = std::move(bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(sound->musicBytes.data(), static_cast<int>(sound->musicBytes.size()));
+    sound->music = rw ? Mix_LoadMUSType_RW(rw, MUS_OGG, 1) : nullptr;
+  } else if (PlayableAsStored(bytes)) {
+    sound->stored = std::move(bytes);
     return sound;
-  } else {
-    std::string().swap(sound->stored);
-    // The mixer leaves a damaged file open on some of its failures: the
-    // game opens and closes the file itself.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    sound->chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  } else {  // another rate or channel count: the mixer converts it at once
+    // The mixer leaves its source open on some of its failures: the game
+    // closes it itself.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    sound->chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
     if (sound->chunk) Mix_VolumeChunk(sound->chunk, MixVolume(effectGain));
-    if (file) SDL_RWclose(file);
+    if (rw) SDL_RWclose(rw);
   }
   if (!sound->music && !sound->chunk) {
     error = std::string("cannot read ") + path + ": " + Mix_GetError();

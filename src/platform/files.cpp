@@ -161,7 +161,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
   return true;
 }
 
-bool DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+bool DeleteFile(const std::string& path) {
+  if (calls.unlink(path.c_str()) == 0) return true;
+  if (errno != EISDIR) return false;  // errno tells why
+  return ::rmdir(path.c_str()) == 0;
+}
 
 const FileSystemCalls& SystemFileCalls() { return systemCalls; }
 void UseFileCalls(const FileSystemCalls& replacement) { calls = replacement; }

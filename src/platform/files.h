@@ -21,6 +21,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
 // Removes the temporaries that writes of path left behind when their
 // program was killed; those of a program still writing stay.
 void RemoveStaleTemporaries(const std::string& path);
+// Removes a file, a link or an empty folder; on failure errno says why.
 bool DeleteFile(const std::string& path);
 
 // The calls the safe write makes to the operating system. A test puts its

@@ -3,21 +3,71 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/draw.h"
 #include "platform/draw_queue.h"
+#include "platform/files.h"
 #include "platform/sdl_context.h"
 
+namespace {
+// Far above the game's font (about a megabyte).
+constexpr size_t mostFontBytes = size_t{16} << 20;
+
+// A font file is read once, as a plain file only (a pipe put in its place
+// would hang the reader), and its bytes are shared by every size of it.
+std::shared_ptr<const std::string> FontFileBytes(const std::string& path, std::string& error) {
+  static std::map<std::string, std::shared_ptr<const std::string>> files;
+  auto& kept = files[path];
+  if (kept) return kept;
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes, mostFontBytes)) {
+    error = "cannot read " + path + ": it is missing, not a plain file, or larger than 16 MB";
+    return nullptr;
+  }
+  kept = std::make_shared<const std::string>(std::move(bytes));
+  return kept;
+}
+
+// A damaged font may open and still draw nothing: a known text must have a
+// size and leave ink when drawn.
+bool DrawsText(TTF_Font* face) {
+  const char* text = "Brenmoor 0123";
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(face, text, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended(face, text, SDL_Color{255, 255, 255, 255});
+  if (!drawn) return false;
+  bool ink = false;
+  SDL_LockSurface(drawn);
+  for (int y = 0; y < drawn->h && !ink; y++) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch);
+    for (int x = 0; x < drawn->w && !ink; x++) ink = (row[x] & drawn->format->Amask) != 0;
+  }
+  SDL_UnlockSurface(drawn);
+  SDL_FreeSurface(drawn);
+  return ink;
+}
+}  // namespace
+
 Font* LoadFont(const std::string& path, int size, bool bold, bool smooth, std::string& error) {
-  TTF_Font* face = TTF_OpenFont(path.c_str(), size);
+  std::shared_ptr<const std::string> bytes = FontFileBytes(path, error);
+  if (!bytes) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  TTF_Font* face = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
   if (!face) {
     error = std::string("cannot read ") + path + ": " + TTF_GetError();
     return nullptr;
   }
   TTF_SetFontStyle(face, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   TTF_SetFontHinting(face, smooth ? TTF_HINTING_LIGHT : TTF_HINTING_MONO);
+  if (!DrawsText(face)) {
+    TTF_CloseFont(face);
+    error = "cannot read " + path + ": it is damaged, its letters cannot be measured or drawn";
+    return nullptr;
+  }
   Font* font = new Font;
+  font->bytes = bytes;
   font->face = face;
   font->size = size;
   font->bold = bold;

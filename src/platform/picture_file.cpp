@@ -60,6 +60,20 @@ bool SizeFits(const std::string& bytes) {
   return width <= mostPictureSide && height <= mostPictureSide && width * height <= mostPicturePixels;
 }
 
+// Whether every chunk of a PNG lies inside the file: the image library
+// would first reserve what a damaged length claims, then find it missing.
+bool PngChunksFit(const std::string& bytes) {
+  auto length = [&](size_t at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    return static_cast<size_t>(p[0]) << 24 | static_cast<size_t>(p[1]) << 16 | static_cast<size_t>(p[2]) << 8 | p[3];
+  };
+  for (size_t at = 8; at <= bytes.size() && bytes.size() - at >= 12; at += 12 + length(at)) {
+    if (length(at) > bytes.size() - at - 12) return false;
+    if (bytes.compare(at + 4, 4, "IEND") == 0) return true;
+  }
+  return false;
+}
+
 // Only the kinds of picture the game ships are decoded: from a damaged file
 // the image library would otherwise try every format it knows (vector
 // drawings, layered paintings...), with readers the game never needs.
@@ -68,6 +82,7 @@ SDL_Surface* DecodeShippedKind(const std::string& bytes) {
   if (!rw) return nullptr;
   SDL_Surface* loaded = nullptr;
   if (!SizeFits(bytes)) SDL_SetError("its header declares a picture larger than any the game has");
+  else if (IMG_isPNG(rw) && !PngChunksFit(bytes)) SDL_SetError("it is cut short, or a chunk claims more than it holds");
   else if (IMG_isPNG(rw)) loaded = IMG_LoadPNG_RW(rw);
   else if (IMG_isBMP(rw)) loaded = IMG_LoadBMP_RW(rw);
   else SDL_SetError("it is neither a PNG nor a BMP picture");

@@ -4,7 +4,7 @@
 // old game or the new one, never a part, and a failed save says so.
 #include <gtest/gtest.h>
 
-#include "support/real_items_test_base.h"
+#include "support/saves_test_base.h"
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -66,26 +66,15 @@ int FaultyRename(const char* from, const char* to) { return Strikes() ? Fail() :
 int FaultyUnlink(const char* path) { return Strikes() ? Fail() : Real().unlink(path); }
 const FileSystemCalls faulty{FaultyOpen, FaultyWrite, FaultyFsync, FaultyClose, FaultyRename, FaultyUnlink};
 
-class SaveFaultsTest : public RealItemsTest {
+class SaveFaultsTest : public SavesTest {
  protected:
-  ScratchFolder home;
-
   void SetUp() override {
-    RealItemsTest::SetUp();
-    ASSERT_FALSE(home.path.empty());
-    SetUserHome(home.path);
-    SetGameDir(BRENMOOR_GAME_DIR);
-    SeedRnd(5);
-    ResetGame();
-    flow.menuChoice = 1;
-    flow.currentMap = 1;
-    flow.currentSub = 0;
-    CreateNewPlayer();
-    LoadMap(2);
+    SavesTest::SetUp();
+    StartInCamp(5);
   }
   void TearDown() override {
     UseFileCalls(SystemFileCalls());
-    RealItemsTest::TearDown();
+    SavesTest::TearDown();
   }
 
   // The slot's file with the gold it holds, -1 when it does not load.

@@ -302,8 +302,10 @@ TEST_F(SaveGameTest, TheFileIsEncodedLinesEndingInCrLfWithRealsToNineDigits) {
                                     "MANCHASSANGUE", "MOEDAS", "MINIMAP", "FASES",      "ITENSFASE",
                                     "PLAYERHIT", "OBJETIVOS", "PORTAS_VISITADAS", "VARIAVEIS"};
   std::vector<std::string> lines = SplitFileLines(bytes);
-  // The last line counts the lines before it.
-  EXPECT_EQ(DecodeLine(lines.back(), lineShift), "FIM|" + std::to_string(lines.size() - 1));
+  // The last line counts the lines before it and holds the CRC-32 of their bytes.
+  const std::string body = bytes.substr(0, bytes.rfind('\n', bytes.size() - 2) + 1);
+  EXPECT_EQ(DecodeLine(lines.back(), lineShift),
+            "FIM|" + std::to_string(lines.size() - 1) + "|" + std::to_string(SaveChecksum(body)));
   lines.pop_back();
   for (const std::string& raw : lines) {
     const std::string text = DecodeLine(raw, lineShift);
@@ -380,7 +382,7 @@ TEST_F(SaveGameTest, DamagedFilesNeverHarmTheRunningGame) {
   };
   const std::vector<Case> cases{
       {"lines before the first section are ignored",
-       {"9|9|9", "PLAYR", "JOGO", location, "PLAYER", heroLine},
+       {"9|9|9", "", "JOGO", location, "PLAYER", heroLine},
        true,
        [] {
          EXPECT_EQ(flow.currentMap, campMap);
@@ -402,30 +404,21 @@ TEST_F(SaveGameTest, DamagedFilesNeverHarmTheRunningGame) {
          EXPECT_EQ(progress.player->inventory[8]->quantity, 2);
          EXPECT_EQ(world.groundItemList.Count(), 0u);
        }},
-      {"indices outside their tables are skipped",
-       {"JOGO", location, "PLAYER", heroLine, "INVENTARIO", "80|1|1|80", "-1|1|1|0", "INVENTARIO_MERCADOR",
-        "150|0|49|1", "3|80|49|1", "FASES", "250|0|1", "7|5|1", "PORTAS_VISITADAS", "150|0|0|1", "5|17|0|1",
-        "5|0|12|1", "UNITS", "1|300|0|0", "1|-4|0|0"},
+      {"a game saved before the check sum loads and is saved with it",
+       {},
        true,
-       [] {
-         EXPECT_EQ(progress.player->inventory[0], nullptr);
-         for (int m = 0; m < storedUnitMaps; m++)
-           for (int s = 0; s < subLocations; s++) EXPECT_TRUE(maps.storedUnits[m][s].empty());
-       }},
-      {"garbage numbers read as 0",
-       {"JOGO", location, "PLAYER", "x|two|§§|", "MOEDAS", "a|b|c|d|e|f|g|h|i|j"},
-       true,
-       [] {
-         EXPECT_EQ(progress.player->level, 0);
-         EXPECT_EQ(progress.nextLevelXp, 300);
-         ASSERT_EQ(world.coinList.Count(), 1u);
-         EXPECT_EQ(world.coinList.items[0]->x, 0.0f);
+       [&] {
+         ASSERT_TRUE(SaveGame(3));
+         const std::string bytes = ReadRaw(3);
+         EXPECT_EQ(SaveFileProblem(bytes), "");
+         EXPECT_NE(DecodeLine(SplitFileLines(bytes).back(), lineShift).find('|', 4), std::string::npos);
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetAllState();
-    WriteSlot(3, c.lines);
+    if (c.lines.empty()) WriteRaw(3, OldSaveFileOf({"JOGO", location, "PLAYER", heroLine}));
+    else WriteSlot(3, c.lines);
     std::string error;
     EXPECT_EQ(LoadGame(3, &error), c.loads) << error;
     if (c.loads) c.check();
@@ -465,11 +458,12 @@ TEST_F(SaveGameTest, AFileThatCannotBeLoadedLeavesTheRunningGameAsItWas) {
       {"cut to a half", cut(good.size() / 2), "cut short"},
       {"cut to three quarters", cut(good.size() * 3 / 4), "cut short"},
       {"100 bytes short", cut(good.size() - 100), "cut short"},
-      {"cut inside the end line's count", cut(good.size() - 3), "counts other lines"},
+      {"cut inside the end line's check sum", cut(good.size() - 3), "check sum"},
+      {"one byte changed", [&] { std::string bad = good; bad[bad.size() / 2] ^= 4; WriteRaw(5, bad); }, "check sum"},
       {"a line lost in the middle", [&] { WriteRaw(5, withoutLine(SplitFileLines(good).size() / 2)); }, "counts"},
       {"an older save without the end line", [&] { WriteRaw(5, good.substr(0, good.rfind(EncodeLine("FIM|", lineShift)))); },
        "end line is missing"},
-      {"a location that is no room", [&] { WriteSlot(5, {"JOGO", "999|0|0", "PLAYER", heroLine}); }, "location"},
+      {"a location that is no room", [&] { WriteSlot(5, {"JOGO", "248|0|0", "PLAYER", heroLine}); }, "location"},
       {"a whole file without a hero", [&] { WriteSlot(5, {"JOGO", "1|0|0"}); }, "no hero"},
       {"a folder in its place", [&] { std::filesystem::create_directories(path); }, "cannot read"},
       {"a pipe in its place, never waited on", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "cannot read"},

@@ -23,20 +23,23 @@
 namespace {
 TEST(SlotCaptions, ReadFromTheLineAfterThePlayerSectionOfAWholeGame) {
   SetGameDir(BRENMOOR_GAME_DIR);  // the saved room must be one of the castle's
-  const std::string whole = SaveFileOf({"JOGO", "1|0", "UNITS", "PLAYER", "1|7|1234|60|55", "INVENTARIO"});
-  std::string lfEnds;
-  for (const std::string& line : SplitFileLines(whole)) lfEnds += line + "\n";
+  const std::vector<std::string> game{"JOGO", "1|0|0", "UNITS", "PLAYER", HeroLine(7, 1234), "INVENTARIO"};
+  const std::string whole = SaveFileOf(game);
+  std::string lfEnds;  // a game saved before the check sum, its line ends changed
+  for (const std::string& line : SplitFileLines(OldSaveFileOf(game))) lfEnds += line + "\n";
   const struct {
     const char* what;
     std::string bytes;
     const char* caption;
   } cases[] = {
       {"a saved game", whole, "P.LVL. 7 / XP. 1234"},
-      {"the first hero wins", SaveFileOf({"JOGO", "1|0", "PLAYER", "1|2|40", "PLAYER", "1|9|9999"}), "P.LVL. 2 / XP. 40"},
+      {"a game saved before the check sum", OldSaveFileOf(game), "P.LVL. 7 / XP. 1234"},
+      {"two heroes", SaveFileOf({"JOGO", "1|0|0", "PLAYER", HeroLine(2, 40), "PLAYER", HeroLine(9, 9999)}), ""},
       {"LF line ends", lfEnds, "P.LVL. 7 / XP. 1234"},
-      {"no hero section", SaveFileOf({"JOGO", "1|0", "UNITS"}), ""},
-      {"the hero's section name ends the game", SaveFileOf({"JOGO", "1|0", "PLAYER"}), ""},
-      {"a hero in no room", SaveFileOf({"JOGO", "999|0", "PLAYER", "1|7|1234"}), ""},
+      {"no hero section", SaveFileOf({"JOGO", "1|0|0", "UNITS"}), ""},
+      {"the hero's section name ends the game", SaveFileOf({"JOGO", "1|0|0", "PLAYER"}), ""},
+      {"a hero in no room", SaveFileOf({"JOGO", "248|0|0", "PLAYER", HeroLine(7, 1234)}), ""},
+      {"a hero of a level no game reaches", SaveFileOf({"JOGO", "1|0|0", "PLAYER", HeroLine(1000, 1234)}), ""},
       {"the lines stored unencoded", "JOGO\r\n1|0\r\nPLAYER\r\n1|5|500\r\nFIM|4\r\n", ""},
       {"cut short", whole.substr(0, whole.size() - 12), ""},
       {"an empty file", "", ""},
@@ -51,7 +54,7 @@ TEST(SlotCaptions, RefreshNamesEmptyAndDamagedSlotsApartInBothLanguages) {
   SetUserHome(home.path);
   SetGameDir(BRENMOOR_GAME_DIR);
   std::filesystem::create_directories(DataDir());
-  std::ofstream(SaveFilePath(1), std::ios::binary) << SaveFileOf({"JOGO", "1|0", "PLAYER", "1|4|820"});
+  std::ofstream(SaveFilePath(1), std::ios::binary) << SaveFileOf({"JOGO", "1|0|0", "PLAYER", HeroLine(4, 820)});
   std::ofstream(SaveFilePath(2), std::ios::binary) << "not a saved game";
   std::filesystem::create_directories(SaveFilePath(4));  // a folder where a file should be
   ui.saveSlotTable[2][menuLabel] = "P.LVL. 2 / XP. 90";  // its file is gone

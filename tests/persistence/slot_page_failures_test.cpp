@@ -28,10 +28,10 @@ TEST(SlotPageFailures, ADamagedGameIsNamedSoAndNotLoadedAndThePageSaysWhy) {
   const ScratchFolder scratch;
   const std::string& dir = scratch.path;
   WriteSlot(dir, 2, std::string("\x01\xfe garbage \x00\xff", 13));  // no saved game at all
-  const std::string broken = SaveFileOf({"JOGO", "999|0", "PLAYER", "1|7|1234"});  // a hero in no room
+  const std::string broken = SaveFileOf({"JOGO", "248|0|0", "PLAYER", HeroLine(7, 1234)});  // a hero in no room
   WriteSlot(dir, 3, broken);
   fs::create_directories(SlotFolder(dir) + "progress_4.dat");  // a folder where the game should be
-  const std::string whole = SaveFileOf({"JOGO", "1|0", "PLAYER", "1|7|1234"});
+  const std::string whole = SaveFileOf({"JOGO", "1|0|0", "PLAYER", HeroLine(7, 1234)});
   WriteSlot(dir, 5, whole.substr(0, whole.size() / 2));  // cut short
   const std::string script = std::string(newGameWithKey) +
                              "key ESC\nframes 2\n"
@@ -49,7 +49,7 @@ TEST(SlotPageFailures, ADamagedGameIsNamedSoAndNotLoadedAndThePageSaysWhy) {
                              "click 345 560\nframes 2\n"  // Play
                              "expect screen load\n"
                              "expect slotPage.notice This game cannot be loaded.\n"
-                             "expect slotPage.reason cannot load progress_3.dat: its location 999, 0 is not a room of "
+                             "expect slotPage.reason cannot load progress_3.dat: its location 248, 0 is not a room of "
                              "the castle\n"
                              "shot " + dir + "/notice.png\n"
                              "click 424 265\nframes 1\n"  // slot 2
@@ -73,7 +73,7 @@ TEST(SlotPageFailures, ADamagedGameIsNamedSoAndNotLoadedAndThePageSaysWhy) {
 TEST(SlotPageFailures, AGameThatCannotBeWrittenIsNotCalledSavedAndTheOldOneStays) {
   const ScratchFolder scratch;
   const std::string& dir = scratch.path;
-  const std::string old = SaveFileOf({"JOGO", "1|0", "PLAYER", "1|5|500"});
+  const std::string old = SaveFileOf({"JOGO", "1|0|0", "PLAYER", HeroLine(5, 500)});
   WriteSlot(dir, 2, old);
   fs::create_directories(SlotFolder(dir) + "progress_1.dat");  // a folder no game can replace
   const std::string script = std::string(newGameWithKey) +
@@ -96,6 +96,10 @@ TEST(SlotPageFailures, AGameThatCannotBeWrittenIsNotCalledSavedAndTheOldOneStays
                              "expect slotPage.reason the game was not saved (cannot write progress_2.dat: No space "
                              "left on device); the slot keeps its previous game\n"
                              "expect slotPage.captions.1 P.LVL. 5 / XP. 500\n"
+                             "click 424 325\nframes 1\n"  // slot 3, empty: written at once
+                             "expect slotPage.reason the game was not saved (cannot write progress_3.dat: No space "
+                             "left on device); the slot stays empty\n"
+                             "expect slotPage.captions.2 Empty\n"
                              "frames 200\n"
                              "expect screen save\n"
                              "key ESC\nframes 2\n"
@@ -107,6 +111,36 @@ TEST(SlotPageFailures, AGameThatCannotBeWrittenIsNotCalledSavedAndTheOldOneStays
   EXPECT_TRUE(fs::is_directory(SlotFolder(dir) + "progress_1.dat"));
   for (const auto& entry : fs::directory_iterator(SlotFolder(dir)))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A slot whose file the folder does not let go of (a link to nowhere in a
+// read-only folder) stays as it was, and the page says so and why, in
+// either language.
+TEST(SlotPageFailures, AGameThatCannotBeDeletedStaysAndThePageSaysWhy) {
+  const struct {
+    const char* switchLanguage;
+    const char* notice;
+  } languages[] = {{"", "The game was not deleted."}, {"click 45 594\nframes 2\n", "O jogo não foi excluído."}};
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.notice);
+    const ScratchFolder scratch;
+    const std::string& dir = scratch.path;
+    WriteSlot(dir, 1, SaveFileOf({"JOGO", "1|0|0", "PLAYER", HeroLine(5, 500)}));
+    fs::create_symlink(dir + "/nowhere", SlotFolder(dir) + "progress_3.dat");
+    const std::string script = std::string(newGameWithKey) + "key ESC\nframes 2\n" + l.switchLanguage +
+                               "click 424 355\nframes 2\n"  // Load Game
+                               "read-only\n"
+                               "click 424 325\nframes 1\n"  // slot 3
+                               "click 503 560\nframes 2\n"  // Delete
+                               "click 345 398\nframes 2\n"  // Yes
+                               "expect slotPage.notice " + l.notice + "\n"
+                               "expect slotPage.reason cannot delete progress_3.dat: Read-only file system\n"
+                               "expect slotPage.captions.0 P.LVL. 5 / XP. 500\n"
+                               "shot " + dir + "/not-deleted.png\n";
+    GameRun run = RunGame(dir, script);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_symlink(SlotFolder(dir) + "progress_3.dat"));
+  }
 }
 
 // The Portuguese page names a damaged game in Portuguese.

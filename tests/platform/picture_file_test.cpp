@@ -28,6 +28,13 @@ class PictureFile : public ::testing::Test {
     return path;
   }
   static std::string GamePicture(const std::string& name) { return (fs::path(GameDir()) / name).string(); }
+  // A picture of the game whose data chunk claims 654 MB.
+  static std::string ClaimingMore() {
+    std::string bytes = ReadText(GamePicture("images/seta.png"));
+    const size_t data = bytes.find("IDAT");
+    if (data != std::string::npos && data >= 4) bytes.replace(data - 4, 4, std::string("\x27\x00\x00\x00", 4));
+    return bytes;
+  }
 };
 
 TEST_F(PictureFile, ReadsTheKindsTheGameShips) {
@@ -52,6 +59,7 @@ TEST_F(PictureFile, RefusesOtherKindsNamingTheFile) {
       {"a BMP header declaring gigabytes",
        Write("huge.bmp", std::string("BM6l\0\0\0\0\0\0" "6\0\0\0(\0\0\0\xc0\0\0\0\0\x30\0\xff\x01\0\x18\0", 30) +
                              std::string(64, '\0'))},
+      {"a data chunk claiming more than the file holds", Write("claims.png", ClaimingMore())},
       {"empty", Write("empty.png", "")},
       {"a folder", scratch.path},
       {"missing", (fs::path(scratch.path) / "missing.png").string()},

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <vector>
 #include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 #include "frontend/options_file.h"
 #include "run_game.h"
@@ -79,18 +82,45 @@ TEST(StartUp, ReadsTheOptionsFileAndEscapeOnTheTitleWritesItBack) {
 }
 
 namespace {
-// How a content file can be damaged, done to a copy of the game folder.
-enum class Damage { Missing, Empty, Garbage, CutShort, Folder };
+// How a content file can be damaged, done to a copy of the game folder. A
+// pipe is never written to: a reader that opened it would wait for good.
+enum class Damage { Missing, Empty, Garbage, CutShort, Folder, CutToAThird, Pipe, Oversized, OneByteChanged, Noise };
+
+// A whole 34 x 24 picture of random colours (a BMP, 24 bits a pixel).
+std::string NoisePicture() {
+  const int w = 34, h = 24, row = (w * 3 + 3) / 4 * 4, size = 54 + row * h;
+  auto le = [](uint32_t v, int n) {
+    std::string bytes;
+    for (int i = 0; i < n; i++) bytes += static_cast<char>(v >> (8 * i));
+    return bytes;
+  };
+  std::string bmp = "BM" + le(size, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(w, 4) + le(h, 4) + le(1, 2) +
+                    le(24, 2) + le(0, 4) + le(row * h, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4);
+  std::mt19937 random(7);
+  for (int i = 0; i < row * h; i++) bmp += static_cast<char>(random());
+  return bmp;
+}
 
 void DamageFile(const std::string& path, Damage damage) {
-  const std::string bytes = ReadText(path);
+  std::string bytes = ReadText(path);
   fs::remove(path);
   switch (damage) {
     case Damage::Missing: break;
     case Damage::Empty: std::ofstream(path, std::ios::binary).flush(); break;
     case Damage::Garbage: std::ofstream(path, std::ios::binary) << std::string("\x89PNG\x01\xff\x00 not what it was", 24); break;
     case Damage::CutShort: std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2); break;
+    case Damage::CutToAThird: std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 3); break;
     case Damage::Folder: fs::create_directories(path); break;
+    case Damage::Pipe: mkfifo(path.c_str(), 0644); break;
+    case Damage::Oversized:  // two gigabytes that take no room on the disk
+      std::ofstream(path, std::ios::binary) << bytes;
+      fs::resize_file(path, uintmax_t{2} << 30);
+      break;
+    case Damage::Noise: std::ofstream(path, std::ios::binary) << NoisePicture(); break;
+    case Damage::OneByteChanged:
+      bytes[bytes.size() * 2 / 3] ^= 0x10;
+      std::ofstream(path, std::ios::binary) << bytes;
+      break;
   }
 }
 
@@ -101,7 +131,8 @@ struct DamagedGame {
   DamagedGame() { fs::copy(BRENMOOR_GAME_DIR, game, fs::copy_options::recursive); }
   GameRun Run(const std::string& file, Damage damage, const std::string& script) {
     DamageFile(game + "/" + file, damage);
-    GameRun run = RunGame(scratch.path, script, "--game " + game);
+    // A game that hangs on a file is ended, and fails the test.
+    GameRun run = RunGame(scratch.path, script, "--game " + game, "timeout -s KILL 20");
     fs::remove_all(game + "/" + file);
     fs::copy(std::string(BRENMOOR_GAME_DIR) + "/" + file, game + "/" + file);
     return run;
@@ -124,6 +155,20 @@ TEST(StartUp, AMissingOrDamagedContentFileStopsWithOneLineNamingIt) {
       {"itens.dat", Damage::Garbage},             {"itens.dat", Damage::CutShort},
       {"itens.dat", Damage::Folder},              {"sounds/clique_v1.ogg", Damage::Missing},
       {"sounds/miss_v1.ogg", Damage::Garbage},    {"sounds/intro.ogg", Damage::Empty},
+      // Never waited on, never read past a size of its kind, never handed
+      // to a reader of another kind.
+      {"augusta.ttf", Damage::Pipe},              {"augusta.ttf", Damage::Folder},
+      {"augusta.ttf", Damage::CutToAThird},       {"augusta.ttf", Damage::Oversized},
+      {"itens.dat", Damage::Pipe},                {"itens.dat", Damage::Oversized},
+      {"images/moeda.bmp", Damage::Pipe},         {"images/moeda.bmp", Damage::Oversized},
+      {"sounds/clique_v1.ogg", Damage::Pipe},     {"sounds/clique_v1.ogg", Damage::Folder},
+      {"sounds/clique_v1.ogg", Damage::CutShort}, {"sounds/clique_v1.ogg", Damage::Oversized},
+      {"sounds/miss_v1.ogg", Damage::OneByteChanged},
+      {"sounds/intro.ogg", Damage::Pipe},         {"sounds/intro.ogg", Damage::CutShort},
+      {"sounds/intro.ogg", Damage::Oversized},    {"maps/mini_map_1.dat", Damage::Missing},
+      {"maps/mini_map_1.dat", Damage::Empty},     {"maps/mini_map_1.dat", Damage::CutShort},
+      {"maps/mini_map_1.dat", Damage::Garbage},   {"maps/mini_map_1.dat", Damage::Pipe},
+      {"maps/mini_map_1.dat", Damage::Noise},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " damaged in way " + std::to_string(static_cast<int>(c.damage)));
