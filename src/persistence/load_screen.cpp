@@ -85,7 +85,7 @@ void DeleteChosenSlot() {
   const std::string path = SaveFilePath(slot);
   if (!DeleteFile(path) && PathTaken(path)) {
     SetSlotPageNotice(Tr("The game was not deleted.", "O jogo não foi excluído."),
-                      "cannot delete " + path + ": " + std::strerror(errno));
+                      Tr("cannot delete ", "não foi possível excluir ") + path + ": " + std::strerror(errno));
   } else {
     ui.saveSlotTable[slot - 1][menuLabel] = EmptySlotCaption();
     panels.slotSelected = 0;

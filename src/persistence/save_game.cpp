@@ -4,6 +4,7 @@
 #include "persistence/save_sections.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "state/utility.h"
 
 namespace {
 std::string SlotFileName(int slot) { return "progress_" + std::to_string(slot) + ".dat"; }
@@ -41,10 +42,11 @@ bool SaveGame(int slot, std::string* error) {
   bool replaced = false;
   const bool held = PathTaken(path);  // what a failed write leaves there
   if (!WriteFileAtomic(path, SaveFileBytes(), why, &replaced))
-    return ReportSaveFailure(replaced ? "the game may not be kept: " + why
-                                      : "the game was not saved (" + why + "); the slot " +
-                                            (held ? "keeps its previous game" : "stays empty"),
-                             error);
+    return ReportSaveFailure(
+        replaced ? Tr("the game may not be kept: ", "o jogo pode não ter sido guardado: ") + why
+                 : Tr("the game was not saved (", "o jogo não foi salvo (") + why + Tr("); the slot ", "); o espaço ") +
+                       (held ? Tr("keeps its previous game", "mantém o jogo anterior") : Tr("stays empty", "continua vazio")),
+        error);
   // The caption changes only once the file holds the game it describes.
   const Tunit& hero = *progress.player;
   ui.saveSlotTable[slot - 1][menuLabel] = "P.LVL. " + Num(hero.level) + " / XP. " + Num(hero.xp);
