@@ -120,7 +120,9 @@ TEST(SlotPageFailures, AGameThatCannotBeDeletedStaysAndThePageSaysWhy) {
   const struct {
     const char* switchLanguage;
     const char* notice;
-  } languages[] = {{"", "The game was not deleted."}, {"click 45 594\nframes 2\n", "O jogo não foi excluído."}};
+    const char* reason;
+  } languages[] = {{"", "The game was not deleted.", "cannot delete"},
+                   {"click 45 594\nframes 2\n", "O jogo não foi excluído.", "não foi possível excluir"}};
   for (const auto& l : languages) {
     SCOPED_TRACE(l.notice);
     const ScratchFolder scratch;
@@ -134,7 +136,7 @@ TEST(SlotPageFailures, AGameThatCannotBeDeletedStaysAndThePageSaysWhy) {
                                "click 503 560\nframes 2\n"  // Delete
                                "click 345 398\nframes 2\n"  // Yes
                                "expect slotPage.notice " + l.notice + "\n"
-                               "expect slotPage.reason cannot delete progress_3.dat: Read-only file system\n"
+                               "expect slotPage.reason " + l.reason + " progress_3.dat: Read-only file system\n"
                                "expect slotPage.captions.0 P.LVL. 5 / XP. 500\n"
                                "shot " + dir + "/not-deleted.png\n";
     GameRun run = RunGame(dir, script);
