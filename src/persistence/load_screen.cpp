@@ -79,7 +79,9 @@ bool GameButtons() {
 void DeleteChosenSlot() {
   const int slot = panels.slotSelected;
   const std::string path = SaveFilePath(slot);
-  if (!DeleteFile(path) && FileExists(path)) {
+  const bool deleted = DeleteFile(path) || !FileExists(path);
+  LookAtSaveSlotsAgain();
+  if (!deleted) {
     SetSlotPageNotice(Tr("The game was not deleted.", "O jogo não foi excluído."), "cannot delete " + path);
   } else {
     ui.saveSlotTable[slot - 1][menuLabel] = EmptySlotCaption();

@@ -29,13 +29,31 @@ std::string SaveFileBytes() {
 
 std::string SaveFilePath(int slot) { return DataDir() + SlotFileName(slot); }
 
+namespace {
+enum class SlotsSeen { Unknown, None, Some };
+SlotsSeen slotsSeen = SlotsSeen::Unknown;
+}  // namespace
+
+bool AnySaveFile() {
+  if (slotsSeen == SlotsSeen::Unknown) {
+    slotsSeen = SlotsSeen::None;
+    for (int slot = 1; slot <= saveSlots; slot++)
+      if (FileExists(SaveFilePath(slot))) slotsSeen = SlotsSeen::Some;
+  }
+  return slotsSeen == SlotsSeen::Some;
+}
+
+void LookAtSaveSlotsAgain() { slotsSeen = SlotsSeen::Unknown; }
+
 bool SaveGame(int slot, std::string* error) {
   if (slot < 1 || slot > saveSlots) return ReportSaveFailure("there is no save slot " + Num(slot), error);
   const std::string path = DataFile(SlotFileName(slot));
   if (!progress.player) return ReportSaveFailure("nothing to save into " + path + ": no game is running", error);
   std::string why;
   bool replaced = false;
-  if (!WriteFileAtomic(path, SaveFileBytes(), why, &replaced))
+  const bool written = WriteFileAtomic(path, SaveFileBytes(), why, &replaced);
+  LookAtSaveSlotsAgain();  // even a failed write may have left a file behind
+  if (!written)
     return ReportSaveFailure(replaced ? "the game may not be kept: " + why
                                       : "the game was not saved (" + why + "); the slot keeps its previous game",
                              error);
