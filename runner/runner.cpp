@@ -205,6 +205,7 @@ void Execute(const ScriptCommand& c) {
       }
       break;
     case ScriptCommand::DiskFull: FillTheDisk(); break;
+    case ScriptCommand::CompareDrawing: CompareFramesWithFullRedraw(true); break;
     case ScriptCommand::Win:  // as if Vashek had just fallen: the next passage plays the ending
       flow.gameWon = 1;
       break;
@@ -219,7 +220,12 @@ void OnPresent() {
   if (runner.waitFrames > 0 && --runner.waitFrames > 0) return;
   const auto& commands = runner.script->commands;
   while (runner.next < commands.size() && runner.waitFrames == 0) Execute(commands[runner.next++]);
-  if (runner.next >= commands.size() && runner.waitFrames == 0) EndProgram(runner.failures ? 1 : 0);
+  if (runner.next < commands.size() || runner.waitFrames != 0) return;
+  if (const int unlike = FramesUnlikeFullRedraw()) {
+    std::fprintf(stderr, "brenmoor-script: %d frames drawn in part differ from them drawn in full\n", unlike);
+    runner.failures++;
+  }
+  EndProgram(runner.failures ? 1 : 0);
 }
 }  // namespace
 

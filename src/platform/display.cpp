@@ -6,7 +6,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -252,17 +254,49 @@ static bool DrawsStraightOnWindow() {
   return w == c.screenWidth && h == c.screenHeight;
 }
 
+namespace {
+bool comparing = false;
+int unlike = 0;
+
+bool ReadTarget(std::vector<uint8_t>& rgba) {
+  const PlatformContext& c = Ctx();
+  rgba.assign(static_cast<size_t>(c.screenWidth) * c.screenHeight * 4, 0);
+  return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), c.screenWidth * 4) == 0;
+}
+
+void CompareWithFullRedraw(const std::vector<SDL_Rect>& changed) {
+  const PlatformContext& c = Ctx();
+  if (changed.size() == 1 && changed[0].w == c.screenWidth && changed[0].h == c.screenHeight) return;
+  std::vector<uint8_t> inPart, inFull;
+  if (!ReadTarget(inPart)) return;
+  DrawLastAgainInFull();
+  if (!ReadTarget(inFull) || inPart == inFull) return;
+  unlike++;
+  const auto at = std::mismatch(inPart.begin(), inPart.end(), inFull.begin()).first - inPart.begin();
+  const long pixel = at / 4;
+  std::fprintf(stderr, "frame %llu drawn in part differs from it drawn in full, first at (%ld, %ld)\n",
+               static_cast<unsigned long long>(c.framesPresented), pixel % c.screenWidth, pixel / c.screenWidth);
+}
+}  // namespace
+
+void CompareFramesWithFullRedraw(bool compare) { comparing = compare; }
+int FramesUnlikeFullRedraw() { return unlike; }
+void DrawFramesInFull(bool full) { RedrawInFull(full); }
+
 static void PresentFrame() {
   PlatformContext& c = Ctx();
   const bool straight = DrawsStraightOnWindow();
   if (straight != c.straight) DrawingChanged();
   c.straight = straight;
   SDL_SetRenderTarget(c.renderer, straight ? nullptr : c.target);
-  if (!DrawQueuedFrame()) return;  // the very picture of the last frame, which is on screen already
-  if (c.headless)
-    SDL_RenderFlush(c.renderer);  // draw the frame now rather than queue it forever
-  else if (straight)
-    SDL_RenderPresent(c.renderer);
+  static std::vector<SDL_Rect> changed;
+  DrawQueuedFrame(changed);
+  if (changed.empty()) return;  // the very picture of the last frame, which is on screen already
+  if (comparing) CompareWithFullRedraw(changed);
+  SDL_RenderFlush(c.renderer);    // draw the frame now rather than queue it forever
+  if (c.headless) return;
+  if (straight)
+    SDL_UpdateWindowSurfaceRects(c.window, changed.data(), static_cast<int>(changed.size()));
   else
     ShowOnWindow();
 }
@@ -294,7 +328,8 @@ bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) {
   SDL_SetRenderTarget(c.renderer, c.straight ? nullptr : c.target);
   // A picture drawn outside the frame loop (a tool's chart) is read before
   // any present: what it drew is still waiting in the queue.
-  if (DrawingQueued()) DrawQueuedFrame();
+  std::vector<SDL_Rect> changed;
+  if (DrawingQueued()) DrawQueuedFrame(changed);
   return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(),
                               width * 4) == 0;
 }

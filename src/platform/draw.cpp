@@ -112,7 +112,6 @@ static SDL_Texture* TintedTexture(const Image* constImage) {
   if (!image->tinted) {
     image->tinted = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, image->width, image->height);
     if (!image->tinted) return nullptr;
-    DrawingChanged();
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(image->texture, &mode);
     SDL_SetTextureScaleMode(image->tinted, mode);
@@ -227,7 +226,6 @@ static SDL_Texture* Disc() {
     }
   }
   c.disc = SDL_CreateTextureFromSurface(c.renderer, surface);
-  DrawingChanged();
   SDL_FreeSurface(surface);
   return c.disc;
 }

@@ -135,7 +135,6 @@ Image* Upload(const ImageRequest& request, Decoded& decoded, std::string& error)
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(Ctx().renderer, surface);
-  DrawingChanged();
   Image* image = new Image;
   image->width = surface->w;
   image->height = surface->h;
@@ -258,7 +257,6 @@ Image* ScaledCopy(const Image* source, int width, int height) {
   if (!source || !source->texture || !c.renderer || width <= 0 || height <= 0) return nullptr;
   SDL_Texture* texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return nullptr;
-  DrawingChanged();
   SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
   SDL_SetRenderTarget(c.renderer, texture);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -283,7 +281,8 @@ Image* ScaledCopy(const Image* source, int width, int height) {
 
 void FreeImage(Image* image) {
   if (!image) return;
-  DrawingChanged();
+  ForgetTexture(image->texture);
+  ForgetTexture(image->tinted);
   if (image->texture) SDL_DestroyTexture(image->texture);
   if (image->tinted) SDL_DestroyTexture(image->tinted);
   delete image;
