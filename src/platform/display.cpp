@@ -134,6 +134,8 @@ static bool CreateWindowAndRenderer(std::string& error) {
     error = std::string("cannot draw in the game window: ") + SDL_GetError();
     return false;
   }
+  c.windowFormat = SDL_GetWindowPixelFormat(c.window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                              : SDL_PIXELFORMAT_ARGB8888;
   SDL_RendererInfo info;
   c.software = SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   return true;
@@ -158,7 +160,7 @@ bool OpenDisplay(int fullScreen, std::string& error) {
     SDL_RaiseWindow(c.window);
   }
   if (c.target) SDL_DestroyTexture(c.target);
-  c.target = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+  c.target = SDL_CreateTexture(c.renderer, c.windowFormat, SDL_TEXTUREACCESS_TARGET,
                                c.screenWidth, c.screenHeight);
   if (!c.target) {
     error = std::string("cannot create the game screen: ") + SDL_GetError();

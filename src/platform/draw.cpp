@@ -40,6 +40,44 @@ void ResetDrawState() {
   SetRotation(0.0f);
 }
 
+// The picture as a texture with alpha, to be blended: its own, or for an
+// opaque picture kept without alpha its copy with alpha, made at once on
+// first use (the picture's pixels never change, so the copy is made outside
+// the frame's list).
+static SDL_Texture* BlendableTexture(const Image* constImage) {
+  if (!constImage->withoutAlpha) return constImage->texture;
+  Image* image = const_cast<Image*>(constImage);  // the copy is a cache, not a change of the picture
+  if (image->withAlpha) return image->withAlpha;
+  PlatformContext& c = Ctx();
+  image->withAlpha = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, image->width, image->height);
+  if (!image->withAlpha) return image->texture;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(image->texture, &mode);
+  SDL_SetTextureScaleMode(image->withAlpha, mode);
+  SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
+  SDL_SetRenderTarget(c.renderer, image->withAlpha);
+  SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(image->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(image->texture, 255);
+  SDL_RenderCopy(c.renderer, image->texture, nullptr, nullptr);
+  SDL_SetRenderTarget(c.renderer, previous);
+  return image->withAlpha;
+}
+
+// The texture to draw the picture with under the draw state, its blend,
+// colour and alpha set: the tinted copy of a large picture, or the picture
+// itself (with alpha when it is blended).
+static SDL_Texture* TintedTexture(const Image* constImage);
+static SDL_Texture* TextureToDraw(const Image* image) {
+  if (SDL_Texture* tinted = TintedTexture(image)) {
+    ApplyBlend(tinted, image->opaque, true);
+    return tinted;
+  }
+  SDL_Texture* texture = DrawsPlainly(image->opaque) ? image->texture : BlendableTexture(image);
+  ApplyBlend(texture, image->opaque, false);
+  return texture;
+}
+
 // A rotated picture is drawn as textured triangles: the software renderer
 // then fills only the pixels it covers, where a rotated copy would build a
 // whole new picture of the scaled size every frame.
@@ -73,10 +111,11 @@ static void DrawTransformed(const Image* image, const SDL_Rect& source, const SD
       const int k = j * (cuts + 1) + i;
       for (int index : {k, k + 1, k + cuts + 2, k, k + cuts + 2, k + cuts + 1}) indices.push_back(index);
     }
-  SDL_SetTextureColorMod(image->texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(image->texture, 255);
-  SDL_SetTextureBlendMode(image->texture, CurrentBlendMode());
-  QueueGeometry(image->texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+  SDL_Texture* texture = BlendableTexture(image);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, CurrentBlendMode());
+  QueueGeometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                 static_cast<int>(indices.size()));
 }
 
@@ -168,9 +207,7 @@ void DrawImage(const Image* image, float x, float y, int frame) {
   const int flip = (c.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0 && !ShrinkToVisible(image, frame, source, dest, sx, sy)) return;
   if (flip == 0 && (sx != 1.0f || sy != 1.0f) && !ClipToScreen(source, dest)) return;
-  SDL_Texture* texture = TintedTexture(image);
-  ApplyBlend(texture ? texture : image->texture, image->opaque, texture != nullptr);
-  if (!texture) texture = image->texture;
+  SDL_Texture* texture = TextureToDraw(image);
   // The plain copy: the flipping copy makes the software renderer build a
   // temporary picture every time.
   if (flip == 0 && sx == 1.0f && sy == 1.0f && !image->emptySquares.empty())
@@ -191,9 +228,7 @@ void DrawFrameRun(const Image* image, float x, float y, int first, int count) {
                   count * image->frameWidth, image->frameHeight};
   SDL_FRect dest{x - image->handleX * c.scaleX, y - image->handleY * c.scaleY, source.w * c.scaleX, source.h * c.scaleY};
   if ((c.scaleX != 1.0f || c.scaleY != 1.0f) && !ClipToScreen(source, dest)) return;
-  SDL_Texture* texture = TintedTexture(image);
-  ApplyBlend(texture ? texture : image->texture, image->opaque, texture != nullptr);
-  QueueCopy(texture ? texture : image->texture, &source, dest);
+  QueueCopy(TextureToDraw(image), &source, dest);
 }
 
 static void UseShapeColour() {

@@ -134,8 +134,15 @@ Image* Upload(const ImageRequest& request, Decoded& decoded, std::string& error)
     error = decoded.error;
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(Ctx().renderer, surface);
+  // The same pixels seen without their alpha, which is 255 throughout.
+  SDL_Surface* withoutAlpha = decoded.opaque && Ctx().windowFormat == SDL_PIXELFORMAT_RGB888
+                                  ? SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                                       surface->pitch, SDL_PIXELFORMAT_RGB888)
+                                  : nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(Ctx().renderer, withoutAlpha ? withoutAlpha : surface);
   Image* image = new Image;
+  image->withoutAlpha = withoutAlpha != nullptr;
+  SDL_FreeSurface(withoutAlpha);
   image->width = surface->w;
   image->height = surface->h;
   const bool whole = request.frameWidth <= 0 || request.frameHeight <= 0;
@@ -255,7 +262,9 @@ std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::v
 Image* ScaledCopy(const Image* source, int width, int height) {
   PlatformContext& c = Ctx();
   if (!source || !source->texture || !c.renderer || width <= 0 || height <= 0) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(source->texture, &format, nullptr, nullptr, nullptr);  // scaled smoothly within one format
+  SDL_Texture* texture = SDL_CreateTexture(c.renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
   SDL_SetRenderTarget(c.renderer, texture);
@@ -274,6 +283,7 @@ Image* ScaledCopy(const Image* source, int width, int height) {
   Image* image = new Image;
   image->texture = texture;
   image->opaque = source->opaque;
+  image->withoutAlpha = source->withoutAlpha;
   image->width = image->frameWidth = width;
   image->height = image->frameHeight = height;
   return image;
@@ -283,8 +293,10 @@ void FreeImage(Image* image) {
   if (!image) return;
   ForgetTexture(image->texture);
   ForgetTexture(image->tinted);
+  ForgetTexture(image->withAlpha);
   if (image->texture) SDL_DestroyTexture(image->texture);
   if (image->tinted) SDL_DestroyTexture(image->tinted);
+  if (image->withAlpha) SDL_DestroyTexture(image->withAlpha);
   delete image;
 }
 

@@ -21,6 +21,13 @@ struct Image {
   int frames = 1, columns = 1;          // frames run left to right, then top to bottom
   float handleX = 0, handleY = 0;       // the point placed at the drawing position
   bool opaque = false;                  // no see-through pixel: drawn without blending when it can be
+  // An opaque picture is kept in the window's own format, without alpha,
+  // when the window has none: a plain copy onto the screen is then a copy
+  // of memory, with no conversion of each pixel. Blended, the renderer
+  // rounds such a picture otherwise than one with alpha, so blended draws
+  // go through a copy with alpha made when it is first needed.
+  bool withoutAlpha = false;
+  SDL_Texture* withAlpha = nullptr;
   // A large picture drawn under a tint keeps a tinted copy of itself: the
   // castle's dim rooms would otherwise be tinted pixel by pixel every frame.
   SDL_Texture* tinted = nullptr;
