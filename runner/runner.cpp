@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +29,7 @@ struct RunnerState {
   size_t next = 0;
   int waitFrames = 0;
   int failures = 0;
+  bool ending = false;  // the script closed the game or stopped it by a signal
 };
 RunnerState runner;
 
@@ -146,6 +148,19 @@ void FillTheDisk() {
   UseFileCalls(full);
 }
 
+// As the player closing the window or the system stopping the game: the
+// game itself ends at the next frame, with the script's verdict when a
+// check failed before.
+void EndTheGame(const ScriptCommand& c) {
+  if (runner.failures) EndProgram(1);
+  runner.ending = true;
+  runner.waitFrames = 2;
+  if (c.kind == ScriptCommand::Signal)
+    std::raise(c.a);
+  else
+    SendWindowClose();
+}
+
 void Execute(const ScriptCommand& c) {
   std::string error;
   switch (c.kind) {
@@ -209,6 +224,14 @@ void Execute(const ScriptCommand& c) {
     case ScriptCommand::Win:  // as if Vashek had just fallen: the next passage plays the ending
       flow.gameWon = 1;
       break;
+    case ScriptCommand::Resize: ResizeWindow(c.a, c.b); break;
+    case ScriptCommand::WindowMouse: SendWindowMouse(c.a, c.b, false); break;
+    case ScriptCommand::WindowClick: SendWindowMouse(c.a, c.b, true); break;
+    case ScriptCommand::WindowShot:
+      if (!SaveWindowPng(c.text, error)) Fail(c, error);
+      break;
+    case ScriptCommand::Close:
+    case ScriptCommand::Signal: EndTheGame(c); break;
     case ScriptCommand::LoadSlot:  // as the load page's Play button: the play loop goes on with the loaded game
       if (!LoadGame(c.a, &error)) Fail(c, error);
       break;
@@ -221,6 +244,7 @@ void OnPresent() {
   const auto& commands = runner.script->commands;
   while (runner.next < commands.size() && runner.waitFrames == 0) Execute(commands[runner.next++]);
   if (runner.next < commands.size() || runner.waitFrames != 0) return;
+  if (runner.ending) Fail(commands.back(), "the game went on after it was told to end");
   if (const int unlike = FramesUnlikeFullRedraw()) {
     std::fprintf(stderr, "brenmoor-script: %d frames drawn in part differ from them drawn in full\n", unlike);
     runner.failures++;

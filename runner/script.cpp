@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <csignal>
 #include <sstream>
 
 namespace {
@@ -68,6 +69,9 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     script.commands.push_back(copy);
   };
   std::string w1, w2, w3;
+  if (!script.commands.empty() && (script.commands.back().kind == ScriptCommand::Close ||
+                                   script.commands.back().kind == ScriptCommand::Signal))
+    return why = "the game has ended: nothing may follow close or signal", false;
   if (verb == "window" || verb == "fullscreen") {
     if (!first) return why = verb + " must be the first command", false;
     script.displayMode = verb == "fullscreen" ? 1 : 0;
@@ -99,10 +103,26 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     in >> w1;
     if (!ParseCharacter(w1, c.character)) return why = "type takes one character", false;
     add(ScriptCommand::Type);
-  } else if (verb == "shot" || verb == "state") {
+  } else if (verb == "resize") {
+    in >> w1 >> w2;
+    if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b) || c.a < 1 || c.b < 1) return why = "resize takes W H", false;
+    add(ScriptCommand::Resize);
+  } else if (verb == "window-mouse" || verb == "window-click") {
+    in >> w1 >> w2;
+    if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b)) return why = verb + " takes X Y", false;
+    add(verb == "window-mouse" ? ScriptCommand::WindowMouse : ScriptCommand::WindowClick);
+  } else if (verb == "close") {
+    add(ScriptCommand::Close);
+  } else if (verb == "signal") {
+    in >> w1;
+    if (w1 == "TERM") c.a = SIGTERM;
+    else if (w1 == "HUP") c.a = SIGHUP;
+    else return why = "signal takes TERM or HUP", false;
+    add(ScriptCommand::Signal);
+  } else if (verb == "shot" || verb == "state" || verb == "window-shot") {
     c.text = RestOfLine(in);
     if (c.text.empty()) return why = verb + " takes a path", false;
-    add(verb == "shot" ? ScriptCommand::Shot : ScriptCommand::State);
+    add(verb == "shot" ? ScriptCommand::Shot : verb == "state" ? ScriptCommand::State : ScriptCommand::WindowShot);
   } else if (verb == "focus") {
     in >> w1;
     if (w1 != "in" && w1 != "out") return why = "focus takes in or out", false;
@@ -172,7 +192,7 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     return why = "unknown command " + verb, false;
   }
   std::string extra;
-  if (verb != "shot" && verb != "state" && verb != "expect" && (in >> extra)) return why = "unexpected " + extra, false;
+  if (verb != "shot" && verb != "state" && verb != "window-shot" && verb != "expect" && (in >> extra)) return why = "unexpected " + extra, false;
   return true;
 }
 }  // namespace

@@ -259,3 +259,8 @@ constexpr bool ImageTableInOrder() {
   return true;
 }
 static_assert(ImageTableInOrder());
+
+// The window's icon, the desktop icon's picture at 64 x 64: not a picture
+// of the table, the game never draws it; the window system shows it.
+constexpr const char* windowIconFile = "images\\icone.png";
+constexpr int windowIconSize = 64;

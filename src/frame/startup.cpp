@@ -15,18 +15,18 @@
 #include "platform/draw.h"
 #include "platform/fatal.h"
 #include "platform/input.h"
+#include "platform/stop_signals.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "units/effects.h"
 #include "world/mini_map.h"
 #include "world/pathfinder.h"
 
-// Closing the window ends the game; on the title screen it is the same as
-// choosing Exit Game, which keeps the options.
-static void OnWindowClosed() {
-  if (flow.screen == Screen::Title) QuitFromTitle();
-  EndProgram(0);
-}
+// Closing the window, on any screen, and a stop signal (a shutdown, logging
+// out) end the game as Exit Game on the title does, keeping the options and
+// the window's place. A game in play is not saved: saving is the save
+// points' work.
+static void OnWindowClosed() { QuitGame(); }
 
 static uint32_t TimeSeed() {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -54,6 +54,7 @@ void StartUp(const LaunchOptions& launch) {
   OpenGameDisplay();
   SetEventHook(OnSystemEvent);
   SetQuitHook(OnWindowClosed);
+  CatchStopSignals();
   // A clock that had run past its range would read negative; ours counts
   // from program start, so this notice is kept only for that case.
   if (Millisecs() < 0) LoadAssetsFor(display.fullScreen);

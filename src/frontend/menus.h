@@ -11,8 +11,9 @@ void RelabelMenus();
 // The title loop: returns once New Game (menuChoice 1) or Load Game (2) was
 // chosen; leaving the game ends the program from inside.
 void TitleMenu();
-// Stops the sound, writes the options file and ends the program.
-[[noreturn]] void QuitFromTitle();
+// Ends the program as Exit Game does: stops the sound, writes the options
+// file and the window's place, and ends.
+[[noreturn]] void QuitGame();
 // The game's logo where the title and the story show it at rest: the top
 // part centred on x 416, its top at y 3; the bottom part centred on x 626,
 // its top at y 116 (of the play area). The title animation ends there.

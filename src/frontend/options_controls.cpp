@@ -3,6 +3,7 @@
 #include "assets/asset_bank.h"
 #include "frontend/button.h"
 #include "frontend/menus.h"
+#include "frontend/options_file.h"
 #include "frontend/panel_frame.h"
 #include "frontend/tooltip.h"
 #include "platform/draw.h"
@@ -42,6 +43,7 @@ bool LanguageFlag(ImageId flag, int x, int y, const char* code) {
   if (current) return true;
   options.language = code;
   RelabelMenus();
+  WriteOptionsFile();  // kept at once: the game may end any way from here
   return true;
 }
 

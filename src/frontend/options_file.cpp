@@ -97,6 +97,7 @@ void ReadOptionsFile() {
 void WriteOptionsFile() {
   OptionValues values{options.soundVolume, options.musicVolume, display.fullScreen, options.language};
   std::string error;
-  if (!WriteFileAtomic(ConfigFile("options.dat"), EncodeOptions(values), error))
+  const std::string path = ConfigFile("options.dat");
+  if (!WriteFileAtomic(path, EncodeOptions(values), error) && !InRefusedFolder(path))
     std::fprintf(stderr, "brenmoor: %s\n", error.c_str());
 }

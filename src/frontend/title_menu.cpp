@@ -3,23 +3,25 @@
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
 #include "frame/display_mode.h"
+#include "frame/window_place_file.h"
 #include "frontend/button.h"
 #include "frontend/menus.h"
 #include "frontend/options_controls.h"
 #include "frontend/options_file.h"
+#include "persistence/save_game.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/fatal.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "persistence/save_game.h"
 #include "state/game_state.h"
 #include "state/utility.h"
 #include "story/tutorial.h"
 
-void QuitFromTitle() {
+void QuitGame() {
   StopAllChannels();
   WriteOptionsFile();
+  WriteWindowPlaceFile();
   EndProgram(0);
 }
 
@@ -104,5 +106,5 @@ void TitleMenu() {
     Flip();
   }
   ResetDrawState();
-  if (leaving) QuitFromTitle();
+  if (leaving) QuitGame();
 }

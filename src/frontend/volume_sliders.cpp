@@ -3,6 +3,7 @@
 #include "assets/sounds.h"
 #include "frontend/button.h"
 #include "frontend/options_controls.h"
+#include "frontend/options_file.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -69,7 +70,7 @@ void Draw(const Slider& s, float screenAlpha) {
   }
 }
 
-// On release the new volumes reach the channels.
+// On release the new volumes reach the channels and the options file.
 void ApplyOnRelease() {
   if (MouseDown(mouseLeft)) return;
   if (optionControls.draggingSound) {
@@ -77,6 +78,7 @@ void ApplyOnRelease() {
     SetChannelVolume(sounds.soundChannel2, options.soundVolume);
   }
   if (optionControls.draggingMusic) SetChannelVolume(sounds.musicChannel, options.musicVolume);
+  if (optionControls.draggingSound || optionControls.draggingMusic) WriteOptionsFile();
   optionControls.draggingSound = optionControls.draggingMusic = 0;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/sdl_context.h"
 
+#include <algorithm>
+
 PlatformContext& Ctx() {
   static PlatformContext context;
   return context;
@@ -8,12 +10,18 @@ PlatformContext& Ctx() {
 SDL_Rect ScreenPlacement(int outputWidth, int outputHeight) {
   const PlatformContext& c = Ctx();
   if (c.screenWidth == 0 || c.screenHeight == 0) return {0, 0, outputWidth, outputHeight};
-  // The largest size with the screen's aspect that fits, centred.
-  int width = outputWidth;
-  int height = static_cast<int>(static_cast<long long>(outputWidth) * c.screenHeight / c.screenWidth);
-  if (height > outputHeight) {
-    height = outputHeight;
-    width = static_cast<int>(static_cast<long long>(outputHeight) * c.screenWidth / c.screenHeight);
+  // Pixel art stays crisp at a whole scale: the largest that fits, with
+  // black borders around it. A window smaller than the screen gets the
+  // largest size of the screen's shape instead.
+  const int scale = std::min(outputWidth / c.screenWidth, outputHeight / c.screenHeight);
+  int width = c.screenWidth * scale, height = c.screenHeight * scale;
+  if (scale < 1) {
+    width = outputWidth;
+    height = static_cast<int>(static_cast<long long>(outputWidth) * c.screenHeight / c.screenWidth);
+    if (height > outputHeight) {
+      height = outputHeight;
+      width = static_cast<int>(static_cast<long long>(outputHeight) * c.screenWidth / c.screenHeight);
+    }
   }
   return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/draw_queue.h"
 #include "platform/input.h"
+#include "platform/picture_file.h"
 #include "platform/software_display.h"
 #include "platform/sdl_context.h"
 
@@ -37,6 +38,9 @@ bool PlatformInit(const PlatformConfig& config, std::string& error) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // a test may name a sound card that is not there
   }
   StartClock(config.virtualClock, config.pacedClock);
+  // The game ends on a stop signal its own way (stop_signals.h); a tool
+  // ends at once.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the display: ") + SDL_GetError();
     return false;
@@ -46,6 +50,8 @@ bool PlatformInit(const PlatformConfig& config, std::string& error) {
     return false;
   }
   IMG_Init(IMG_INIT_PNG);
+  // The window manager's own full-screen switch is seen only there.
+  if (!c.headless) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   OpenAudioDevice();  // a machine without sound plays silently
   c.initialised = true;
   // The window stays hidden until OpenDisplay; pictures can be loaded before.
@@ -89,13 +95,6 @@ bool PlatformHeadless() { return Ctx().headless; }
 int ScreenWidth() { return Ctx().screenWidth; }
 int ScreenHeight() { return Ctx().screenHeight; }
 
-static void CentreOnDesktop(SDL_Window* window) {
-  SDL_Rect desktop;
-  if (SDL_GetDisplayBounds(0, &desktop) != 0) return;
-  int right = desktop.x + desktop.w, bottom = desktop.y + desktop.h;
-  SDL_SetWindowPosition(window, right / 2 - windowWidth / 2, bottom / 2 - windowHeight / 2);
-}
-
 // Full screen asks the window manager to stretch the window; without one
 // (a bare X server, some kiosks) nobody does, and the game would draw its
 // desktop-sized picture into the small window. So the window is given the
@@ -107,15 +106,139 @@ static void CoverDesktop(SDL_Window* window) {
   SDL_SetWindowSize(window, desktop.w, desktop.h);
 }
 
+// A window the player can no longer use is not worth keeping smaller.
+constexpr int smallestWindowWidth = windowWidth / 4, smallestWindowHeight = windowHeight / 4;
+// Room left on the desktop for the window's title bar and frame.
+constexpr int titleBarAllowance = 48;
+
+// The first window: the largest whole scale of the screen that fits the
+// desktop's free area with its title bar (2x needs 1664 x 1316, 3x
+// 2496 x 1950), centred on the desktop.
+static WindowPlace FirstPlace() {
+  WindowPlace place{0, 0, windowWidth, windowHeight, false};
+  SDL_Rect desktop, usable;
+  if (SDL_GetDisplayBounds(0, &desktop) != 0) return place;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = desktop;
+  const int scale = std::max(1, std::min(usable.w / windowWidth, (usable.h - titleBarAllowance) / windowHeight));
+  place.width = windowWidth * scale;
+  place.height = windowHeight * scale;
+  place.x = (desktop.x + desktop.w) / 2 - place.width / 2;
+  place.y = (desktop.y + desktop.h) / 2 - place.height / 2;
+  return place;
+}
+
+// Some desktop shows the middle of the window's top edge, where the player
+// takes it to move it, and holds the whole window's size (a place kept from
+// a larger screen, since unplugged, does not).
+static bool FitsSomeDesktop(const WindowPlace& place) {
+  const SDL_Point top{place.x + place.width / 2, place.y + 8};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); i++) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&top, &bounds))
+      return place.width <= bounds.w && place.height <= bounds.h;
+  }
+  return false;
+}
+
+void SetWindowPlace(const WindowPlace& place) {
+  if (place.width < smallestWindowWidth || place.height < smallestWindowHeight || !FitsSomeDesktop(place)) return;
+  Ctx().windowed = place;
+  Ctx().placed = true;
+}
+
+bool GetWindowPlace(WindowPlace& place) {
+  PlatformContext& c = Ctx();
+  if (!c.placed) return false;
+  if (c.window && c.shown && !c.fullScreen)
+    c.windowed.maximised = (SDL_GetWindowFlags(c.window) & SDL_WINDOW_MAXIMIZED) != 0;
+  place = c.windowed;
+  return true;
+}
+
+// The window's frame around its inside (the window manager's title bar and
+// borders); none without a window manager, and none in full screen.
+static void FrameSize(SDL_Window* window, int& top, int& left) {
+  top = left = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+}
+
+// A window mode window that covers a whole desktop exactly has been put
+// into full screen by the window manager: that is not its place.
+static bool CoversADesktop(const SDL_Rect& inside) {
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); i++) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_RectEquals(&bounds, &inside)) return true;
+  }
+  return false;
+}
+
+void NoteWindowPlace() {
+  PlatformContext& c = Ctx();
+  if (!c.window || c.fullScreen || !c.shown) return;
+  if (SDL_GetWindowFlags(c.window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+  SDL_Rect inside;
+  SDL_GetWindowPosition(c.window, &inside.x, &inside.y);
+  SDL_GetWindowSize(c.window, &inside.w, &inside.h);
+  if (CoversADesktop(inside)) return;
+  // The frame's corner is kept: the window manager places a window by it,
+  // so the window comes back where it was, not a title bar lower each time.
+  int top = 0, left = 0;
+  FrameSize(c.window, top, left);
+  c.windowed.x = inside.x - left;
+  c.windowed.y = inside.y - top;
+  c.windowed.width = inside.w;
+  c.windowed.height = inside.h;
+  c.placed = true;
+}
+
+static void PlaceWindow(SDL_Window* window) {
+  PlatformContext& c = Ctx();
+  if (!c.placed) {
+    c.windowed = FirstPlace();
+    c.placed = true;
+  }
+  SDL_SetWindowSize(window, c.windowed.width, c.windowed.height);
+  // The window system is asked for the frame's corner whatever frame the
+  // window has at this moment (none, just out of full screen).
+  int top = 0, left = 0;
+  FrameSize(window, top, left);
+  SDL_SetWindowPosition(window, c.windowed.x + left, c.windowed.y + top);
+  if (c.windowed.maximised) SDL_MaximizeWindow(window);
+}
+
+void ResizeWindow(int width, int height) {
+  PlatformContext& c = Ctx();
+  if (!c.window) return;
+  SDL_SetWindowSize(c.window, width, height);
+  NoteWindowPlace();
+  DrawingChanged();
+}
+
+bool SetWindowIcon(const std::string& path, std::string& error) {
+  SDL_Surface* icon = ReadPictureFile(path, error);
+  if (!icon) return false;
+  if (Ctx().window) SDL_SetWindowIcon(Ctx().window, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
+
+bool DisplayModeRequested() {
+  PlatformContext& c = Ctx();
+  const bool requested = c.modeRequested;
+  c.modeRequested = false;
+  return requested;
+}
+
 static bool CreateWindowAndRenderer(std::string& error) {
   PlatformContext& c = Ctx();
-  Uint32 flags = SDL_WINDOW_HIDDEN;
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
   c.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                               windowHeight, flags);
   if (!c.window) {
     error = std::string("cannot open the game window: ") + SDL_GetError();
     return false;
   }
+  SDL_SetWindowMinimumSize(c.window, smallestWindowWidth, smallestWindowHeight);
   if (!c.headless && OnlySoftwareOpenGl(c.window)) {
     // The window's own picture stays in memory shared with the X server,
     // without a texture of OpenGL behind it.
@@ -144,21 +267,26 @@ static bool CreateWindowAndRenderer(std::string& error) {
 bool OpenDisplay(int fullScreen, std::string& error) {
   PlatformContext& c = Ctx();
   if (!c.window && !CreateWindowAndRenderer(error)) return false;
+  if (fullScreen && !c.fullScreen) {
+    NoteWindowPlace();
+    GetWindowPlace(c.windowed);  // and whether it was maximised
+  }
   c.fullScreen = fullScreen ? 1 : 0;
   c.screenWidth = c.fullScreen ? fullScreenWidth : windowWidth;
   c.screenHeight = c.fullScreen ? fullScreenHeight : windowHeight;
+  if (c.fullScreen) {
+    CoverDesktop(c.window);
+    SDL_SetWindowFullscreen(c.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(c.window, 0);
+    PlaceWindow(c.window);
+  }
   if (!c.headless) {
-    if (c.fullScreen) {
-      CoverDesktop(c.window);
-      SDL_SetWindowFullscreen(c.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    } else {
-      SDL_SetWindowFullscreen(c.window, 0);
-      SDL_SetWindowSize(c.window, windowWidth, windowHeight);
-      CentreOnDesktop(c.window);
-    }
     SDL_ShowWindow(c.window);
     SDL_RaiseWindow(c.window);
   }
+  c.shown = true;
+  c.switchedAt = std::chrono::steady_clock::now();
   if (c.target) SDL_DestroyTexture(c.target);
   c.target = SDL_CreateTexture(c.renderer, c.windowFormat, SDL_TEXTUREACCESS_TARGET,
                                c.screenWidth, c.screenHeight);
@@ -166,7 +294,7 @@ bool OpenDisplay(int fullScreen, std::string& error) {
     error = std::string("cannot create the game screen: ") + SDL_GetError();
     return false;
   }
-  SDL_SetTextureScaleMode(c.target, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(c.target, SDL_ScaleModeNearest);
   SDL_SetRenderTarget(c.renderer, c.target);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
   SDL_RenderClear(c.renderer);
@@ -185,6 +313,7 @@ void CloseDisplay() {
   c.target = nullptr;
   c.renderer = nullptr;
   c.window = nullptr;
+  c.shown = false;
 }
 
 void SetWindowCaption(const std::string& caption) {
@@ -213,18 +342,31 @@ void Cls() {
   QueueClear();
 }
 
-static void ShowOnWindow() {
+// The screen scaled into the window, its borders black; the window's own
+// picture is the render target afterwards.
+static void ComposeWindow() {
   PlatformContext& c = Ctx();
   int outW = 0, outH = 0;
   SDL_SetRenderTarget(c.renderer, nullptr);  // the output size asked below is the target's while one is set
   SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
+  const SDL_Rect place = ScreenPlacement(outW, outH);
+  // Only the borders are cleared: the screen covers the rest.
+  const SDL_Rect borders[4] = {{0, 0, outW, place.y},
+                               {0, place.y + place.h, outW, outH - place.y - place.h},
+                               {0, place.y, place.x, place.h},
+                               {place.x + place.w, place.y, outW - place.x - place.w, place.h}};
+  SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(c.renderer);
-  SDL_Rect place = ScreenPlacement(outW, outH);
+  SDL_RenderFillRects(c.renderer, borders, 4);
   SDL_SetTextureBlendMode(c.target, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(c.target, 255, 255, 255);
   SDL_SetTextureAlphaMod(c.target, 255);
   SDL_RenderCopy(c.renderer, c.target, nullptr, &place);
+}
+
+static void ShowOnWindow() {
+  PlatformContext& c = Ctx();
+  ComposeWindow();
   SDL_RenderPresent(c.renderer);
   SDL_SetRenderTarget(c.renderer, c.target);
 }
@@ -336,11 +478,25 @@ bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) {
                               width * 4) == 0;
 }
 
-bool SaveScreenPng(const std::string& path, std::string& error) {
+bool ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height) {
+  PlatformContext& c = Ctx();
+  if (!c.renderer || !c.target) return false;
+  if (c.straight) return ReadScreen(rgba, width, height);
+  ComposeWindow();
+  SDL_GetRendererOutputSize(c.renderer, &width, &height);
+  rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  const bool read = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) == 0;
+  SDL_SetRenderTarget(c.renderer, c.target);
+  return read;
+}
+
+// What read gives, as a PNG file; what names it in the error.
+static bool SavePng(bool (*read)(std::vector<uint8_t>&, int&, int&), const char* what, const std::string& path,
+                    std::string& error) {
   std::vector<uint8_t> rgba;
   int width = 0, height = 0;
-  if (!ReadScreen(rgba, width, height)) {
-    error = "the screen cannot be read";
+  if (!read(rgba, width, height)) {
+    error = std::string("the ") + what + " cannot be read";
     return false;
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32,
@@ -356,3 +512,7 @@ bool SaveScreenPng(const std::string& path, std::string& error) {
   SDL_FreeSurface(surface);
   return ok;
 }
+
+bool SaveScreenPng(const std::string& path, std::string& error) { return SavePng(ReadScreen, "screen", path, error); }
+
+bool SaveWindowPng(const std::string& path, std::string& error) { return SavePng(ReadWindow, "window", path, error); }

@@ -1,8 +1,9 @@
 // The display: one window (or the whole desktop in full screen) showing the
 // game's screen of a fixed size, 832 x 634 in a window and 1024 x 768 in full
 // screen. The game always draws into an off-screen picture of exactly that
-// size; presenting scales it to the window with its aspect kept, so a frame
-// can be read back pixel for pixel.
+// size; presenting scales it to the window (any size the player gives it)
+// by the largest whole number that fits, so a frame can be read back pixel
+// for pixel and the pixel art stays crisp.
 #pragma once
 
 #include <cstdint>
@@ -31,13 +32,37 @@ constexpr int windowWidth = 832, windowHeight = 634;
 constexpr int fullScreenWidth = 1024, fullScreenHeight = 768;
 
 // Opens the display in full screen (1) or window mode (0); a second call
-// switches the mode of the open display. Window mode is centred on the
-// desktop. Full screen covers the desktop without changing its display mode.
+// switches the mode of the open display. Window mode opens where the window
+// was last (see SetWindowPlace). Full screen covers the desktop without
+// changing its display mode.
 bool OpenDisplay(int fullScreen, std::string& error);
 void CloseDisplay();
 int ScreenWidth();
 int ScreenHeight();
 void SetWindowCaption(const std::string& caption);
+
+// The window's place on the desktop in window mode: the corner of its frame
+// (the window manager's title bar and borders), the size of its inside when
+// not maximised, and whether it is maximised.
+struct WindowPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool maximised = false;
+};
+// Where the next window mode opens (the place kept from the last run). A
+// place that no desktop shows, or a size out of reason, is not taken; the
+// window then opens centred at the largest whole scale that fits.
+void SetWindowPlace(const WindowPlace& place);
+// Window mode's place: where the window lies now, or where it lay before
+// full screen covered the desktop. False while it has none.
+bool GetWindowPlace(WindowPlace& place);
+// As the player dragging the window's border would (the script runner).
+void ResizeWindow(int width, int height);
+// The icon the window system shows for the window (task bar, window list,
+// Alt+Tab), from a picture file with see-through parts.
+bool SetWindowIcon(const std::string& path, std::string& error);
+// True once per request: the window manager asked for the other display
+// mode (its own full-screen key or menu entry).
+bool DisplayModeRequested();
 
 // The game window as the window system knows it, and the window that has the
 // keyboard focus (null when another application has it).
@@ -67,3 +92,6 @@ void DrawFramesInFull(bool full);
 // The last presented frame, RGBA bytes row by row (valid until the next draw).
 bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height);
 bool SaveScreenPng(const std::string& path, std::string& error);
+// What the window shows: the screen scaled into it, with its borders.
+bool ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height);
+bool SaveWindowPng(const std::string& path, std::string& error);

@@ -1,9 +1,14 @@
 #include "platform/input.h"
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 
 #include "platform/draw_queue.h"
+#include "platform/fatal.h"
 #include "platform/sdl_context.h"
+#include "platform/stop_signals.h"
+#include "platform/window_manager.h"
 
 namespace {
 struct InputState {
@@ -12,6 +17,11 @@ struct InputState {
   int mouseX = 0, mouseY = 0;
   int mouseHits[4] = {};
   bool mouseHeld[4] = {};
+  // A press and its release that reach the game between two frames (remote
+  // desktops and automation send them together) still show the button
+  // held for one frame: the release waits for the next.
+  bool pressedNow[4] = {};
+  bool releaseWaits[4] = {};
   void (*eventHook)() = nullptr;
   void (*quitHook)() = nullptr;
 };
@@ -46,19 +56,41 @@ int ButtonFromSdl(Uint8 button) {
   }
 }
 
-// Window coordinates to the game's screen, through the letterbox placement.
-void WindowToScreen(int wx, int wy, int& sx, int& sy) {
+// Where the screen lies in the window, in the window's coordinates (which
+// the mouse uses).
+SDL_Rect PlacementInWindow() {
   PlatformContext& c = Ctx();
   int w = c.screenWidth, h = c.screenHeight;
   if (c.window) SDL_GetWindowSize(c.window, &w, &h);
-  SDL_Rect place = ScreenPlacement(w, h);
-  if (place.w <= 0 || place.h <= 0) {
+  return ScreenPlacement(w, h);
+}
+
+int FloorDiv(long long a, long long b) { return static_cast<int>(a / b - (a % b != 0 && (a < 0) != (b < 0))); }
+
+// Window coordinates to the game's screen, through its placement; the
+// borders around the screen count as its nearest edge.
+void WindowToScreen(int wx, int wy, int& sx, int& sy) {
+  PlatformContext& c = Ctx();
+  const SDL_Rect place = PlacementInWindow();
+  if (place.w <= 0 || place.h <= 0 || c.screenWidth <= 0 || c.screenHeight <= 0) {
     sx = wx;
     sy = wy;
     return;
   }
-  sx = (wx - place.x) * c.screenWidth / place.w;
-  sy = (wy - place.y) * c.screenHeight / place.h;
+  sx = std::clamp(FloorDiv(static_cast<long long>(wx - place.x) * c.screenWidth, place.w), 0, c.screenWidth - 1);
+  sy = std::clamp(FloorDiv(static_cast<long long>(wy - place.y) * c.screenHeight, place.h), 0, c.screenHeight - 1);
+}
+
+// The window manager switched the window into full screen or out of it. The
+// game's own switches come back the same way a moment later; those are not
+// requests.
+void WatchFullScreenState(const SDL_SysWMmsg& message) {
+  PlatformContext& c = Ctx();
+  bool fullScreen = false;
+  if (!ReadFullScreenState(message, c.window, fullScreen) || fullScreen == c.managerFullScreen) return;
+  c.managerFullScreen = fullScreen;
+  const bool ownSwitch = std::chrono::steady_clock::now() - c.switchedAt < std::chrono::milliseconds(500);
+  if (!ownSwitch && fullScreen != (c.fullScreen == 1)) c.modeRequested = true;
 }
 
 void AppendUtf8(const char* text) {
@@ -91,15 +123,27 @@ void HandleEvent(const SDL_Event& event) {
       if (int b = ButtonFromSdl(event.button.button)) {
         in.mouseHits[b]++;
         in.mouseHeld[b] = true;
+        in.pressedNow[b] = true;
+        in.releaseWaits[b] = false;
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (int b = ButtonFromSdl(event.button.button)) in.mouseHeld[b] = false;
+      if (int b = ButtonFromSdl(event.button.button)) {
+        if (in.pressedNow[b])
+          in.releaseWaits[b] = true;
+        else
+          in.mouseHeld[b] = false;
+      }
       break;
     case SDL_WINDOWEVENT:
       DrawingChanged();  // uncovered, resized or shown again: draw the next frame in full
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) c.hasFocus = false;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) c.hasFocus = true;
+      if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        NoteWindowPlace();
+      break;
+    case SDL_SYSWMEVENT:
+      if (event.syswm.msg) WatchFullScreenState(*event.syswm.msg);
       break;
     case SDL_QUIT:
       if (in.quitHook) in.quitHook();
@@ -111,10 +155,19 @@ void HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 void PumpEvents() {
+  InputState& in = In();
+  for (int b = 1; b <= 3; b++) {
+    if (in.releaseWaits[b]) in.mouseHeld[b] = false;
+    in.pressedNow[b] = in.releaseWaits[b] = false;
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     HandleEvent(event);
-    if (In().eventHook) In().eventHook();
+    if (in.eventHook) in.eventHook();
+  }
+  if (StopSignalled()) {
+    if (in.quitHook) in.quitHook();
+    else EndProgram(0);
   }
 }
 
@@ -159,12 +212,11 @@ void MoveMouse(int x, int y) {
   In().mouseX = x;
   In().mouseY = y;
   PlatformContext& c = Ctx();
-  if (!c.window || c.headless) return;
-  int w = c.screenWidth, h = c.screenHeight;
-  SDL_GetWindowSize(c.window, &w, &h);
-  SDL_Rect place = ScreenPlacement(w, h);
-  if (c.screenWidth <= 0 || c.screenHeight <= 0) return;
-  SDL_WarpMouseInWindow(c.window, place.x + x * place.w / c.screenWidth, place.y + y * place.h / c.screenHeight);
+  if (!c.window || c.headless || c.screenWidth <= 0 || c.screenHeight <= 0) return;
+  // The middle of the screen pixel's square in the window.
+  const SDL_Rect place = PlacementInWindow();
+  SDL_WarpMouseInWindow(c.window, place.x + (2 * x + 1) * place.w / (2 * c.screenWidth),
+                        place.y + (2 * y + 1) * place.h / (2 * c.screenHeight));
 }
 
 void HideMouse() { SDL_ShowCursor(SDL_DISABLE); }
@@ -184,6 +236,34 @@ void InjectMouseButton(int button, bool down) {
   if (button < 1 || button > 3) return;
   if (down) In().mouseHits[button]++;
   In().mouseHeld[button] = down;
+}
+
+void SendWindowMouse(int x, int y, bool click) {
+  SDL_Window* window = Ctx().window;
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.windowID = window ? SDL_GetWindowID(window) : 0;
+  event.motion.x = x;
+  event.motion.y = y;
+  SDL_PushEvent(&event);
+  if (!click) return;
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    event = SDL_Event{};
+    event.type = type;
+    event.button.windowID = window ? SDL_GetWindowID(window) : 0;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+  }
+}
+
+void SendWindowClose() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
 }
 
 void InjectFocus(bool focused) {

@@ -22,7 +22,7 @@ void HideMouse();
 
 // Called for every window-system event, from inside Flip.
 void SetEventHook(void (*hook)());
-// Called when the player closes the window.
+// Called when the player closes the window or a stop signal arrives.
 void SetQuitHook(void (*hook)());
 
 // Input fed by the script runner instead of the window system.
@@ -30,6 +30,12 @@ void InjectKeyHit(Key key);
 void InjectChar(uint32_t codePoint);
 void InjectMouseMove(int x, int y);
 void InjectMouseButton(int button, bool down);
+// Input as the window system sends it, in the window's own coordinates:
+// the pointer moved to (x, y), with a press and release of the left button
+// there when click (both in the same frame).
+void SendWindowMouse(int x, int y, bool click);
+// The player closes the window.
+void SendWindowClose();
 // The window gains or loses the focus, as when the player switches away.
 void InjectFocus(bool focused);
 

@@ -4,13 +4,16 @@
 
 #include <SDL.h>
 
+#include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace {
 std::string gameDir;
@@ -21,11 +24,22 @@ std::string WithSlash(std::string dir) {
   return dir;
 }
 
+// The player's home: $HOME, or the password database's when it is unset
+// (a service, a bare session).
+std::string HomeDir() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* entry = getpwuid(getuid());
+  if (entry && entry->pw_dir && *entry->pw_dir) return entry->pw_dir;
+  return ".";
+}
+
+// The desktop's folder convention: a variable that is unset, empty or not
+// an absolute path is ignored, and the folder under the home is used.
 std::string XdgDir(const char* variable, const char* fallback) {
   const char* value = std::getenv(variable);
-  if (value && *value) return WithSlash(value);
-  const char* home = std::getenv("HOME");
-  return WithSlash(std::string(home && *home ? home : ".") + "/" + fallback);
+  if (value && value[0] == '/') return WithSlash(value);
+  return WithSlash(HomeDir() + "/" + fallback);
 }
 
 // The installed layout: the executable in PREFIX/games, its content in
@@ -37,9 +51,16 @@ constexpr const char* contentMarker = "itens.dat";
 
 bool HoldsContent(const std::string& dir) { return FileExists(dir + contentMarker); }
 
+// A folder that cannot be made is said once, with its cause (a read-only
+// home, a file in the way); the game runs on, and each file it then fails
+// to write says so too.
+std::set<std::string> refused;  // the folders that could not be made
+
 std::string InFolder(const std::string& dir, const std::string& name) {
-  std::error_code ignored;
-  std::filesystem::create_directories(dir, ignored);
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error && refused.insert(dir).second)
+    std::fprintf(stderr, "brenmoor: cannot make the folder %s: %s\n", dir.c_str(), error.message().c_str());
   return dir + name;
 }
 }  // namespace
@@ -84,6 +105,10 @@ void SetUserHome(const std::string& dir) { userHome = WithSlash(dir); }
 
 std::string ConfigFile(const std::string& name) { return InFolder(ConfigDir(), name); }
 std::string DataFile(const std::string& name) { return InFolder(DataDir(), name); }
+
+bool InRefusedFolder(const std::string& path) {
+  return refused.count(path.substr(0, path.rfind('/') + 1)) > 0;
+}
 
 namespace {
 std::string temporaryHome;

@@ -3,7 +3,9 @@
 // ../share/games/brenmoor beside the folder of the executable (Debian's
 // /usr/games and /usr/share/games); the player's options and saves
 // follow the desktop convention ($XDG_CONFIG_HOME/brenmoor and
-// $XDG_DATA_HOME/brenmoor, falling back to ~/.config and ~/.local/share).
+// $XDG_DATA_HOME/brenmoor, each used only when it is an absolute path,
+// falling back to ~/.config and ~/.local/share; the home is $HOME, or the
+// password database's when HOME is unset).
 #pragma once
 
 #include <string>
@@ -35,5 +37,10 @@ bool UseTemporaryHome(const std::string& prefix);
 std::string MakeTemporaryFolder(const std::string& prefix);
 // The signals a program's own crash raises.
 extern const int crashSignals[5];
-std::string ConfigFile(const std::string& name);  // creates the folder
-std::string DataFile(const std::string& name);    // creates the folder
+// Both create the folder; one that cannot be made is named once on
+// standard error, with its cause.
+std::string ConfigFile(const std::string& name);
+std::string DataFile(const std::string& name);
+// Whether the file lies in a folder that could not be made: its failure to
+// be written has been said already, with the cause.
+bool InRefusedFolder(const std::string& path);

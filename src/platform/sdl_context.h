@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/display.h"
 #include "platform/draw.h"
 
 struct PlatformContext {
@@ -26,6 +27,17 @@ struct PlatformContext {
   // focus (no window manager hands it out) still takes clicks at once.
   bool hasFocus = true;
 
+  // Window mode's place, kept while full screen covers the desktop.
+  WindowPlace windowed;
+  bool placed = false;  // windowed holds a place
+  bool shown = false;
+  // What the window manager last said of full screen (-1 before it said
+  // anything), when the game last switched itself, and whether the window
+  // manager has asked for the other mode since.
+  int managerFullScreen = -1;
+  std::chrono::steady_clock::time_point switchedAt{};
+  bool modeRequested = false;
+
   // Draw state.
   Uint8 red = 255, green = 255, blue = 255;
   float alpha = 1.0f;
@@ -40,6 +52,10 @@ struct PlatformContext {
 };
 
 PlatformContext& Ctx();
+
+// Window mode's place follows the player's moves and drags; a maximised,
+// minimised or full-screen window's place is not its own.
+void NoteWindowPlace();
 
 // Where the game's screen lands inside the window, in window coordinates.
 SDL_Rect ScreenPlacement(int outputWidth, int outputHeight);

@@ -36,7 +36,6 @@ bool HeroAlive() { return progress.player && progress.player->state != unitDead;
 void Ambush(int itemId) {
   const int map = flow.currentMap;
   if (!TakingItemWakesTheRoom(itemId, map)) return;
-  if (AmbushShutsTheDoors(map)) world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 1; });
   const bool cryptDead = AmbushRaisesTheCryptDead(map);
   for (int i = cryptDead ? Rand(3, 5) : Rand(4, 6); i > 0; i--) {
     const int column = Rand(0, 16), row = Rand(0, 11);
@@ -63,6 +62,10 @@ void Ambush(int itemId) {
   for (const auto& unit : world.unitList.items)
     if (unit && OfCurrentLocation(*unit) && unit->state != unitDead && (unit->type == unitMelee || unit->type == unitRanged))
       flow.monstersLeft++;
+  // With no one risen and no one left in the room, no death could ever open
+  // them again: the doors only shut on someone.
+  if (AmbushShutsTheDoors(map) && flow.monstersLeft > 0)
+    world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) { door->closedMark = 1; });
 }
 
 // True when the item went into the inventory.

@@ -54,6 +54,18 @@ TEST_F(AmbushTest, TheCastleKeyWakesTheCryptAndTheLavaKeyShutsItsRoom) {
   EXPECT_EQ(flow.monstersLeft, Monsters());
 }
 
+// Every tile the risers could take is blocked and the room was cleared
+// before: the doors must not shut with no one left to kill.
+TEST_F(AmbushTest, TheLavaKeyShutsNoDoorWhenNoOneRises) {
+  for (auto& column : grids.blockGrid)
+    for (int& cell : column) cell = 1;
+  AddDoor(22, 0, 8, 0, 0, 0, 0);
+  TakeFrom(26, 604);
+  EXPECT_EQ(Monsters(), 0);
+  EXPECT_EQ(flow.monstersLeft, 0);
+  EXPECT_EQ(world.doorList.items[0]->closedMark, 0);
+}
+
 TEST_F(AmbushTest, OtherRoomsAndOtherItemsStayQuiet) {
   TakeFrom(5, 602);
   TakeFrom(7, 45);

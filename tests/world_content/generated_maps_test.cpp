@@ -83,15 +83,24 @@ TEST(GeneratedMaps, PixelsAreWhatTheSourcesSay) {
   }
 }
 
-TEST(GeneratedMaps, FloorMarkerIsTheFirstPixelOfLayerTwo) {
+// The loader hands floor 11's diamond to carriers read after the marker, so
+// nothing may come before it in its column-by-column scan of layer 2.
+TEST(GeneratedMaps, FloorMarkerIsTheFirstThingOfLayerTwo) {
   ASSERT_FALSE(LayerImages().empty());
   for (const fs::path& file : LayerImages()) {
     const PixelMap map = Load(file.filename().string());
     EXPECT_GE(map.width, 51);
     EXPECT_GE(map.height, 12);
-    int r, g, b;
-    ReadPixel(map, 34, 0, r, g, b);
-    EXPECT_TRUE(r == 0 && b == 0 && g >= 100) << file.filename() << " has no floor marker at (34, 0)";
+    bool found = false;
+    for (int x = 34; x < 51 && !found; x++)
+      for (int y = 0; y < 12 && !found; y++) {
+        int r, g, b;
+        ReadPixel(map, x, y, r, g, b);
+        if (r == 255 && g == 240 && b == 200) continue;  // nothing on this tile
+        EXPECT_TRUE(r == 0 && b == 0 && g >= 100) << file.filename() << ": (" << x << ", " << y << ") comes before the floor marker";
+        found = true;
+      }
+    EXPECT_TRUE(found) << file.filename() << " has no floor marker";
   }
 }
 

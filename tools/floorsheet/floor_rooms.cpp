@@ -27,6 +27,7 @@ bool ParseRoom(const std::vector<std::string>& f, FloorRoom& room) {
   } catch (...) {
     return false;
   }
+  room.area = f[3];
   room.name = f[7];
   return true;
 }

@@ -8,6 +8,7 @@
 struct FloorRoom {
   int map = 0, floor = 0;
   int column = 0, row = 0;  // mini-map cell
+  std::string area;  // art family
   std::string name;
 };
 

@@ -1,6 +1,8 @@
 // brenmoor-floorsheet WORLD_TSV GAME_DIR OUT_DIR: one review picture per
 // floor, OUT_DIR/floor_F.png, with every room of the floor as a player
-// entering it first sees it, laid out like the mini-map. The shots come from
+// entering it first sees it, laid out like the mini-map, and how much of
+// each room shows and how bright under the tint, OUT_DIR/brightness.tsv
+// (the areas' summary goes to the standard output). The shots come from
 // one run of the script runner (GAME_DIR/brenmoor-script) in a temporary
 // folder that is removed afterwards.
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "brightness.h"
 #include "floor_picture.h"
 #include "floor_rooms.h"
 #include "visits.h"
@@ -49,6 +52,22 @@ bool DrawFloors(const std::vector<FloorRoom>& rooms, const std::string& shotDir,
   return true;
 }
 
+bool MeasureRooms(const std::vector<FloorRoom>& rooms, const std::string& shotDir, const std::string& outDir,
+                  std::string& error) {
+  const PlayOrigin origin = ReadOrigin(StatePath(shotDir));
+  std::vector<RoomLight> lights;
+  for (const FloorRoom& room : rooms) {
+    PixelMap shot;
+    if (!LoadPixelMap(ShotPath(shotDir, room.map), shot, error)) return false;
+    RoomLight light = MeasureShot(shot, origin);
+    light.map = room.map, light.area = room.area, light.name = room.name;
+    lights.push_back(light);
+  }
+  if (!WriteLightTable(lights, outDir + "/brightness.tsv", error)) return false;
+  std::printf("%s", AreaTable(SummariseAreas(lights)).c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +87,7 @@ int main(int argc, char** argv) {
   fs::create_directory(work + "/home");
   const bool visited = RunVisits(gameDir, work, VisitScript(rooms, work));
   // The pictures are drawn even after a failed check: they show what went wrong.
-  const bool drawn = DrawFloors(rooms, work, outDir, error);
+  const bool drawn = DrawFloors(rooms, work, outDir, error) && MeasureRooms(rooms, work, outDir, error);
   fs::remove_all(work);
   if (!drawn) return Fail(error);
   if (!visited) return Fail("the script runner reported faults (above)");

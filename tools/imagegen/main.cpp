@@ -1,6 +1,6 @@
 // brenmoor-imagegen CONTENT_DIR OUT_DIR: draws every picture of the game
 // into OUT_DIR (the game folder's images/), from the recipes and the named
-// colours of CONTENT_DIR/art/. Lettering uses the game's font, which lies
+// colours of CONTENT_DIR/art/, and the window's icon beside them. Lettering uses the game's font, which lies
 // beside the images folder.
 // brenmoor-imagegen --icons CONTENT_DIR OUT_DIR NAME: draws the game's
 // desktop icon in every size as OUT_DIR/NxN/apps/NAME.png (the hicolor
@@ -53,5 +53,8 @@ int main(int argc, char** argv) {
     }
     if (!SaveCanvas(canvas, out + "/" + file, error)) return Failed(error);
   }
+  const std::string icon = windowIconFile;
+  if (!SaveCanvasSeeThrough(DrawGameIcon(windowIconSize), out + "/" + icon.substr(icon.find('\\') + 1), error))
+    return Failed(error);
   return 0;
 }

@@ -19,3 +19,9 @@ struct AreaStyle {
 };
 
 AreaStyle StyleOf(const std::string& area);
+
+// How much brighter a room's picture is painted than its palette says, so
+// that under the game's light for that map it looks as its area was drawn:
+// the castle's colours are chosen for the light of the first floors, the
+// tutorial's for daylight. Never below 1: a brighter light shows more.
+float PaintedLift(const std::string& area, int map);

@@ -1,5 +1,7 @@
 #include "background.h"
 
+#include <algorithm>
+
 #include "area_style.h"
 #include "tile_art.h"
 
@@ -15,6 +17,7 @@ TileSpot SpotAt(const Room& room, int x, int y) {
   s.x = x;
   s.y = y;
   s.look = room.tiles[x][y].look;
+  s.ground = room.ground;
   s.up = LookAt(room, x, y - 1, s.look);
   s.down = LookAt(room, x, y + 1, s.look);
   s.left = LookAt(room, x - 1, y, s.look);
@@ -48,5 +51,13 @@ Canvas PaintBackground(const Room& room) {
   for (int x = 0; x < kRoomColumns; x++)
     for (int y = 0; y < kRoomRows; y++) ShadeUnderWalls(canvas, SpotAt(room, x, y));
   PaintTents(canvas, room);
+  // Lifted little further than its brightest channel allows, so no colour
+  // turns into another by running out of range.
+  const float lift = PaintedLift(room.area, room.loc.map);
+  if (lift > 1)
+    for (Rgb& p : canvas.pixels) {
+      const int top = std::max({p.r, p.g, p.b, uint8_t{1}});
+      p = Shade(p, std::min(lift, 1.2f * 255.0f / static_cast<float>(top)));
+    }
   return canvas;
 }

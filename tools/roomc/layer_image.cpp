@@ -45,7 +45,7 @@ Canvas LayerImage(const Room& room) {
     if (!door.sealed) Put(image, 1, door.x, door.y, DoorColour(door));
   }
   for (const Thing& thing : room.things) Put(image, 2, thing.x, thing.y, ThingColour(thing));
-  // The floor marker comes first in the loader's column-by-column scan.
-  Put(image, 2, 0, 0, {0, Byte(100 + room.floor), 0});
+  // The floor marker comes before every thing in the loader's column-by-column scan.
+  Put(image, 2, room.markerX, room.markerY, {0, Byte(100 + room.floor), 0});
   return image;
 }

@@ -51,9 +51,12 @@ struct Room {
   int floor = -1;
   int floorLine = 0;
   std::string area;  // art family, from the design table
+  std::string ground = "floor";  // what '.' means
   Tile tiles[kRoomColumns][kRoomRows];
   std::vector<Door> doors;
   std::vector<Thing> things;
+  int markerX = 0, markerY = 0;  // the floor marker's tile in layer 2
+  int markerLine = 0;            // the legend line that moved it, or 0
 
   const Door* DoorAt(int x, int y) const;
   int Count(const std::string& thingName) const;

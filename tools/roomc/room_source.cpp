@@ -56,7 +56,8 @@ bool ReadHeaderKey(const Source& src, const std::vector<std::string>& w, int lin
     return true;
   }
   // @key floor <F>: the floor the room lies on (0 = underground). The
-  // compiler writes it as the floor marker at tile (0, 0) of layer 2.
+  // compiler writes it as the floor marker at tile (0, 0) of layer 2, or
+  // on the tile of the legend's marker.
   if (w[0] == "floor") {
     if (w.size() != 2 || !ParseInt(w[1], room.floor) || room.floor < 0 || room.floor > 15)
       src.Error(line, "floor wants one number 0..15");
@@ -70,6 +71,7 @@ bool ReadHeaderKey(const Source& src, const std::vector<std::string>& w, int lin
       src.Error(line, "ground wants one walkable look");
       return true;
     }
+    room.ground = w[1];
     for (auto& column : room.tiles)
       for (Tile& tile : column) tile.look = w[1];  // remembered until the rows are read
     return true;
@@ -175,6 +177,12 @@ void ApplyLegend(const Source& src, const LegendLine& e, int x, int y, Room& roo
   if (e.words[0] == "look") {
     if (e.words.size() != 2 || !IsLook(e.words[1])) return src.Error(e.line, "look wants one known look");
     tile.look = e.words[1];
+  } else if (e.words[0] == "marker" && e.words.size() == 1) {
+    // @key marker: the floor marker stands on this tile instead of (0, 0);
+    //   the game lights a brazier on it in Vashek's room. Nothing may come
+    //   before it in the loader's scan (the carriers of floor 11 must not).
+    if (room.markerLine) src.Error(e.line, "a room has one floor marker");
+    room.markerX = x, room.markerY = y, room.markerLine = e.line;
   } else if (e.words[0] == "door" || e.words[0] == "darkdoor") {
     Door door;
     if (!ReadDoor(src, e, door)) return;
@@ -187,7 +195,6 @@ void ApplyLegend(const Source& src, const LegendLine& e, int x, int y, Room& roo
     if (!ReadThing(src, e, thing)) return;
     thing.x = x;
     thing.y = y;
-    if (x == 0 && y == 0) src.Error(e.line, "tile (0, 0) of layer 2 holds the floor marker");
     room.things.push_back(thing);
   }
   if (!e.look.empty()) tile.look = e.look;
@@ -256,6 +263,20 @@ void ApplyRows(const Source& src, const Parsed& parsed, Room& room) {
   }
 }
 
+// The loader reads layer 2 column by column, top to bottom: the floor
+// marker must come first, and its tile holds nothing else.
+void CheckMarker(const Source& src, const Room& room) {
+  const int marker = room.markerX * kRoomRows + room.markerY;
+  for (const Thing& thing : room.things) {
+    const int at = thing.x * kRoomRows + thing.y;
+    if (at == marker)
+      src.Error(thing.line, "tile (" + std::to_string(thing.x) + ", " + std::to_string(thing.y) +
+                                ") of layer 2 holds the floor marker");
+    else if (at < marker)
+      src.Error(thing.line, "this thing comes before the floor marker in the loader's scan");
+  }
+}
+
 }  // namespace
 
 bool ReadRoomSource(const std::string& path, Location loc, Room& room, Problems& problems) {
@@ -275,6 +296,7 @@ bool ReadRoomSource(const std::string& path, Location loc, Room& room, Problems&
   if (parsed.rows.size() != kRoomRows)
     src.Error(0, "the map has 12 rows, this one " + std::to_string(parsed.rows.size()));
   ApplyRows(src, parsed, room);
+  CheckMarker(src, room);
   if (room.floorLine == 0) src.Error(1, "the floor line is missing (floor <F>)");
   return problems.Errors() == before;
 }

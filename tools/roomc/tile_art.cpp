@@ -4,32 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "furniture_art.h"
 #include "palette.h"
+#include "tile_paint.h"
 
 namespace {
-
-// A fixed hash: the same room paints the same picture on every build.
-uint32_t Hash(int x, int y, int salt) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               static_cast<uint32_t>(salt) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return h ^ (h >> 16);
-}
-
-float Noise(int x, int y, int salt) { return static_cast<float>(Hash(x, y, salt) % 1000) / 1000.0f; }
-
-Rgb Get(const Canvas& c, int x, int y) { return c.pixels[static_cast<size_t>(y) * c.width + x]; }
-
-void Darken(Canvas& c, int x, int y, float f) {
-  if (x >= 0 && y >= 0 && x < c.width && y < c.height) c.Put(x, y, Shade(Get(c, x, y), f));
-}
-
-// A base colour with grain: every pixel a little lighter or darker.
-void Grain(Canvas& c, int px, int py, Rgb base, float amount, int salt) {
-  for (int y = 0; y < kTile; y++)
-    for (int x = 0; x < kTile; x++)
-      c.Put(px + x, py + y, Shade(base, 1.0f - amount + 2 * amount * Noise(px + x, py + y, salt)));
-}
 
 void Speckle(Canvas& c, int px, int py, Rgb colour, int count, int size, int salt) {
   for (int i = 0; i < count; i++) {
@@ -157,15 +136,20 @@ void Moss(Canvas& c, int px, int py) {
   }
 }
 
-// The lava floors' rock is split by glowing seams: red edges, a hot core.
+// The lava floors' rock glows through its joints: seams of red edges and an
+// orange core that run along the mortar between the stones.
 void Embers(Canvas& c, int px, int py) {
-  if (!Marked(px, py, 40, 45)) return;
-  const int x = 2 + static_cast<int>(Hash(px, py, 41) % 12), y = 8 + static_cast<int>(Hash(px, py, 42) % 30);
-  Crack(px, py, x, y, 20 + static_cast<int>(Hash(px, py, 43) % 16), 44, [&](int cx, int cy) {
-    c.Put(cx, cy - 1, Pal("lava.red"));
-    c.Put(cx, cy + 1, Pal("lava.red"));
-    c.Put(cx, cy, Pal("lava.orange"));
-  });
+  if (!Marked(px, py, 40, 55)) return;
+  const bool across = Hash(px, py, 41) % 2;
+  const int joint = Hash(px, py, 42) % 2 ? 23 : 47;
+  const int start = static_cast<int>(Hash(px, py, 43) % 20), length = 12 + static_cast<int>(Hash(px, py, 44) % 20);
+  for (int i = start; i < std::min(kTile, start + length); i++) {
+    const int x = across ? i : joint, y = across ? joint : i;
+    const int dx = across ? 0 : 1, dy = across ? 1 : 0;
+    c.Put(px + x - dx, py + y - dy, Pal("lava.red"));
+    c.Put(px + x + dx, py + y + dy, Pal("lava.red"));
+    c.Put(px + x, py + y, Pal("lava.orange"));
+  }
 }
 
 // Vashek's halls: a gold lozenge where four stones meet, every other tile.
@@ -220,9 +204,22 @@ void WallFace(Canvas& c, int px, int py, const AreaStyle& st) {
     for (int x = 0; x < kTile; x++) Darken(c, px + x, py + y, 0.9f);
 }
 
-// The top of a wall: dark, with a lighter rim where it meets the room.
+// The top of a wall: dark, with a lighter rim where it meets the room. Where
+// it borders the room its coping stones show, so a wall beside the room
+// reads as a wall and its doors stand in masonry.
+void Coping(Canvas& c, int px, int py, const AreaStyle& st) {
+  for (int row = 0; row < 3; row++)
+    for (int bx = row % 2 ? -12 : 0; bx < kTile; bx += 24) {
+      const Rgb stone = Shade(st.wall, 0.55f + 0.12f * Noise(px + bx, py + row, 22));
+      const int x0 = std::max(bx, 0), x1 = std::min(bx + 23, kTile);
+      c.Fill(px + x0, py + row * 16, x1 - x0, 15, stone);
+      c.Fill(px + x0, py + row * 16, x1 - x0, 1, Shade(stone, 1.2f));
+    }
+}
+
 void WallTop(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
   Grain(c, px, py, st.wallDark, 0.08f, 21);
+  if (!WallLike(s.up) || !WallLike(s.left) || !WallLike(s.right)) Coping(c, px, py, st);
   if (!WallLike(s.up)) c.Fill(px, py, kTile, 2, st.wall);
   if (!WallLike(s.left)) c.Fill(px, py, 2, kTile, st.wall);
   if (!WallLike(s.right)) c.Fill(px + kTile - 2, py, 2, kTile, Shade(st.wall, 0.8f));
@@ -281,6 +278,15 @@ void Lava(Canvas& c, const TileSpot& s, int px, int py) {
   if (s.down != "lava") c.Fill(px, py + kTile - 4, kTile, 4, crust);
 }
 
+
+// What lies under a rock, a grave or a tent: the room's ground, its grass or
+// its earth, or else the area's floor (grass where the area has no stone).
+void Underfoot(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
+  if (s.ground == "earth") Earth(c, s, px, py);
+  else if (s.ground == "grass" || st.floorKind != FloorKind::Flagstones) Grass(c, px, py);
+  else Floor(c, px, py, st);
+}
+
 // Things that stand on grass outdoors: seen from above, lit from the top left.
 void Tree(Canvas& c, int px, int py) {
   Grass(c, px, py);
@@ -291,17 +297,19 @@ void Tree(Canvas& c, int px, int py) {
   c.Disc(px + 16, py + 15, 6, 5, Pal("grass.light"));
 }
 
-void Rock(Canvas& c, int px, int py) {
-  Grass(c, px, py);
-  c.Disc(px + 27, py + 30, 17, 12, Shade(Pal("grass.dark"), 0.7f));
+void Rock(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
+  Underfoot(c, s, px, py, st);
+  for (int y = 20; y < 44; y++)  // its shadow on whatever it lies on
+    for (int x = 12; x < 46; x++)
+      if ((x - 27) * (x - 27) * 144 + (y - 30) * (y - 30) * 289 <= 144 * 289) Darken(c, px + x, py + y, 0.6f);
   c.Disc(px + 24, py + 26, 18, 15, Pal("outline"));
   c.Disc(px + 24, py + 26, 17, 14, Pal("stone.mid"));
   c.Disc(px + 28, py + 30, 11, 8, Pal("stone.dark"));
   c.Disc(px + 19, py + 20, 8, 6, Pal("stone.light"));
 }
 
-void Grave(Canvas& c, int px, int py) {
-  Grass(c, px, py);
+void Grave(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
+  Underfoot(c, s, px, py, st);
   c.Disc(px + 24, py + 34, 15, 9, Pal("earth.dark"));
   c.Disc(px + 24, py + 33, 13, 7, Pal("earth.mid"));
   c.Fill(px + 16, py + 6, 16, 20, Pal("outline"));
@@ -349,11 +357,18 @@ void Table(Canvas& c, const TileSpot& s, int px, int py, const AreaStyle& st) {
 
 }  // namespace
 
-bool WallLike(const std::string& look) { return look == "wall" || look == "doorway" || look == "void"; }
+bool WallLike(const std::string& look) {
+  return look == "wall" || look == "doorway" || look == "void" || look == "tapestry" || look == "timber";
+}
+
+void PaintFloor(Canvas& c, int px, int py, const AreaStyle& st) { Floor(c, px, py, st); }
+void PaintWall(Canvas& c, const TileSpot& s, const AreaStyle& st) { Wall(c, s, s.x * kTile, s.y * kTile, st); }
+void PaintUnderfoot(Canvas& c, const TileSpot& s, const AreaStyle& st) { Underfoot(c, s, s.x * kTile, s.y * kTile, st); }
 
 void PaintTile(Canvas& c, const TileSpot& s, const AreaStyle& st) {
   const int px = s.x * kTile, py = s.y * kTile;
   const std::string& l = s.look;
+  if (PaintFurniture(c, s, st)) return;
   if (l == "grass") Grass(c, px, py);
   else if (l == "earth") Earth(c, s, px, py);
   else if (l == "firepit") FirePit(c, s, px, py);
@@ -366,10 +381,10 @@ void PaintTile(Canvas& c, const TileSpot& s, const AreaStyle& st) {
   else if (l == "water") Water(c, s, px, py);
   else if (l == "lava") Lava(c, s, px, py);
   else if (l == "tree") Tree(c, px, py);
-  else if (l == "rock") Rock(c, px, py);
-  else if (l == "grave") Grave(c, px, py);
+  else if (l == "rock") Rock(c, s, px, py, st);
+  else if (l == "grave") Grave(c, s, px, py, st);
   else if (l == "table") Table(c, s, px, py, st);
-  else if (l == "tent") Grass(c, px, py);  // the tent itself is drawn over its block
+  else if (l == "tent") Underfoot(c, s, px, py, st);  // the tent itself is drawn over its block
   else if (l == "void") c.Fill(px, py, kTile, kTile, Pal("outline"));
   else Floor(c, px, py, st);
 }

@@ -18,6 +18,9 @@ const Look kLooks[] = {
     {"lava", true, '^'},    {"tree", true, '&'},    {"rock", true, '%'},
     {"grave", true, '+'},   {"tent", true, 0},      {"table", true, '*'},
     {"void", true, ' '},
+    {"tapestry", true, 0},  {"timber", true, 0},    {"bookshelf", true, 0}, {"pantry", true, 0},
+    {"altar", true, 0},     {"pew", true, 0},       {"tomb", true, 0},      {"throne", true, 0},     {"bonepile", true, 0},
+    {"bones", false, 0},    {"web", false, 0},      {"dais", false, 0},
 };
 
 const Look* Find(const std::string& name) {
