@@ -342,14 +342,31 @@ void Cls() {
   QueueClear();
 }
 
-// The screen scaled into the window, its borders black; the window's own
-// picture is the render target afterwards.
-static void ComposeWindow() {
+// The game's screen, or a part of it, copied into the window as it is.
+static void CopyScreen(const SDL_Rect* part, const SDL_Rect& onWindow) {
+  PlatformContext& c = Ctx();
+  SDL_SetTextureBlendMode(c.target, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(c.target, 255, 255, 255);
+  SDL_SetTextureAlphaMod(c.target, 255);
+  SDL_RenderCopy(c.renderer, c.target, part, &onWindow);
+}
+
+// Where the screen lies in the window, which is the render target afterwards.
+static SDL_Rect WindowPlacement() {
   PlatformContext& c = Ctx();
   int outW = 0, outH = 0;
   SDL_SetRenderTarget(c.renderer, nullptr);  // the output size asked below is the target's while one is set
   SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
-  const SDL_Rect place = ScreenPlacement(outW, outH);
+  return ScreenPlacement(outW, outH);
+}
+
+// The screen scaled into the window, its borders black; the window's own
+// picture is the render target afterwards.
+static void ComposeWindow() {
+  PlatformContext& c = Ctx();
+  const SDL_Rect place = WindowPlacement();
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
   // Only the borders are cleared: the screen covers the rest.
   const SDL_Rect borders[4] = {{0, 0, outW, place.y},
                                {0, place.y + place.h, outW, outH - place.y - place.h},
@@ -358,17 +375,32 @@ static void ComposeWindow() {
   SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
   SDL_RenderFillRects(c.renderer, borders, 4);
-  SDL_SetTextureBlendMode(c.target, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(c.target, 255, 255, 255);
-  SDL_SetTextureAlphaMod(c.target, 255);
-  SDL_RenderCopy(c.renderer, c.target, nullptr, &place);
+  CopyScreen(nullptr, place);
 }
 
-static void ShowOnWindow() {
+static bool Whole(const std::vector<SDL_Rect>& changed) {
+  const PlatformContext& c = Ctx();
+  return changed.size() == 1 && changed[0].w == c.screenWidth && changed[0].h == c.screenHeight;
+}
+
+// At a whole scale each screen pixel is a square of the window's, so a
+// changed part of the screen is scaled alone into just its own squares. The
+// software renderer keeps the window's picture between frames and shows
+// only those; a graphics card's renderer draws its window anew each frame.
+static bool ShowChangedParts(const std::vector<SDL_Rect>& changed) {
   PlatformContext& c = Ctx();
-  ComposeWindow();
-  SDL_RenderPresent(c.renderer);
-  SDL_SetRenderTarget(c.renderer, c.target);
+  if (!c.software || changed.empty() || Whole(changed)) return false;
+  const SDL_Rect place = WindowPlacement();
+  const int scale = place.w / c.screenWidth;
+  if (scale < 1 || place.w != c.screenWidth * scale || place.h != c.screenHeight * scale) return false;
+  std::vector<SDL_Rect> onWindow;
+  for (const SDL_Rect& part : changed) {
+    onWindow.push_back({place.x + part.x * scale, place.y + part.y * scale, part.w * scale, part.h * scale});
+    CopyScreen(&part, onWindow.back());
+  }
+  SDL_RenderFlush(c.renderer);
+  SDL_UpdateWindowSurfaceRects(c.window, onWindow.data(), static_cast<int>(onWindow.size()));
+  return true;
 }
 
 // Vsync is not reliable everywhere (or the display may refresh faster than
@@ -408,22 +440,35 @@ bool ReadTarget(std::vector<uint8_t>& rgba) {
   return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), c.screenWidth * 4) == 0;
 }
 
-void CompareWithFullRedraw(const std::vector<SDL_Rect>& changed) {
+bool ReadRendered(std::vector<uint8_t>& rgba) {
+  PlatformContext& c = Ctx();
+  int width = c.screenWidth, height = c.screenHeight;
+  if (!SDL_GetRenderTarget(c.renderer)) SDL_GetRendererOutputSize(c.renderer, &width, &height);
+  rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) == 0;
+}
+
+// Reads what was drawn, draws it again whole and reads that: a difference
+// is told and counted.
+void CompareWithWhole(const char* what, void (*drawWhole)()) {
   const PlatformContext& c = Ctx();
-  if (changed.size() == 1 && changed[0].w == c.screenWidth && changed[0].h == c.screenHeight) return;
   std::vector<uint8_t> inPart, inFull;
-  if (!ReadTarget(inPart)) return;
-  DrawLastAgainInFull();
-  if (!ReadTarget(inFull) || inPart == inFull) return;
+  if (!ReadRendered(inPart)) return;
+  drawWhole();
+  if (!ReadRendered(inFull) || inPart == inFull) return;
   unlike++;
-  const auto at = std::mismatch(inPart.begin(), inPart.end(), inFull.begin()).first - inPart.begin();
-  const long pixel = at / 4;
-  std::fprintf(stderr, "frame %llu drawn in part differs from it drawn in full, first at (%ld, %ld)\n",
-               static_cast<unsigned long long>(c.framesPresented), pixel % c.screenWidth, pixel / c.screenWidth);
+  const long pixel = (std::mismatch(inPart.begin(), inPart.end(), inFull.begin()).first - inPart.begin()) / 4;
+  int width = c.screenWidth;
+  if (!SDL_GetRenderTarget(c.renderer)) SDL_GetRendererOutputSize(c.renderer, &width, nullptr);
+  std::fprintf(stderr, "frame %llu: the %s drawn in part differs from it drawn in full, first at (%ld, %ld)\n",
+               static_cast<unsigned long long>(c.framesPresented), what, pixel % width, pixel / width);
 }
 }  // namespace
 
-void CompareFramesWithFullRedraw(bool compare) { comparing = compare; }
+void CompareFramesWithFullRedraw(bool compare) {
+  comparing = compare;
+  DrawingChanged();  // the window is drawn whole first: a headless run never drew it
+}
 int FramesUnlikeFullRedraw() { return unlike; }
 void DrawFramesInFull(bool full) { RedrawInFull(full); }
 
@@ -436,13 +481,22 @@ static void PresentFrame() {
   static std::vector<SDL_Rect> changed;
   DrawQueuedFrame(changed);
   if (changed.empty()) return;  // the very picture of the last frame, which is on screen already
-  if (comparing) CompareWithFullRedraw(changed);
+  if (comparing && !Whole(changed)) CompareWithWhole("screen", DrawLastAgainInFull);
   SDL_RenderFlush(c.renderer);    // draw the frame now rather than queue it forever
-  if (c.headless) return;
-  if (straight)
+  // A headless run shows nothing, unless it compares: then its window is
+  // drawn as a real one would be.
+  if (c.headless && !comparing) return;
+  if (straight) {
     SDL_UpdateWindowSurfaceRects(c.window, changed.data(), static_cast<int>(changed.size()));
-  else
-    ShowOnWindow();
+    return;
+  }
+  if (!ShowChangedParts(changed)) {
+    ComposeWindow();
+    SDL_RenderPresent(c.renderer);
+  } else if (comparing) {
+    CompareWithWhole("window", ComposeWindow);
+  }
+  SDL_SetRenderTarget(c.renderer, c.target);
 }
 
 void Flip() {
