@@ -225,18 +225,28 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 // Joins rectangles that touch or lie close, then the pairs that grow least,
 // down to a few: each rectangle costs a pass over the frame's commands.
+// Changes scattered all over (sparks, a crowd) become the one rectangle
+// around them all.
 void Join(std::vector<SDL_Rect>& rects) {
-  constexpr size_t most = 8;
+  constexpr size_t most = 8, scattered = 32;
   constexpr long slack = 32 * 32;
+  if (rects.size() > scattered) {
+    SDL_Rect all = rects[0];
+    for (const SDL_Rect& rect : rects) all = Union(all, rect);
+    rects.assign(1, all);
+    return;
+  }
   for (bool joined = true; joined;) {
     joined = false;
-    for (size_t i = 0; i < rects.size() && !joined; i++)
-      for (size_t j = i + 1; j < rects.size() && !joined; j++) {
+    for (size_t i = 0; i < rects.size(); i++)
+      for (size_t j = i + 1; j < rects.size();) {
         const SDL_Rect u = Union(rects[i], rects[j]);
         if (SDL_HasIntersection(&rects[i], &rects[j]) || Area(u) <= Area(rects[i]) + Area(rects[j]) + slack) {
           rects[i] = u;
           rects.erase(rects.begin() + static_cast<long>(j));
           joined = true;
+        } else {
+          j++;
         }
       }
   }
