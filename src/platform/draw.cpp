@@ -40,6 +40,18 @@ void ResetDrawState() {
   SetRotation(0.0f);
 }
 
+// A picture with alpha of the image's size, to draw the image into, scaled
+// as the image is when drawn.
+static SDL_Texture* Canvas(const Image* image) {
+  SDL_Texture* canvas = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          image->width, image->height);
+  if (!canvas) return nullptr;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(image->texture, &mode);
+  SDL_SetTextureScaleMode(canvas, mode);
+  return canvas;
+}
+
 // The picture as a texture with alpha, to be blended: its own, or for an
 // opaque picture kept without alpha its copy with alpha, made at once on
 // first use (the picture's pixels never change, so the copy is made outside
@@ -49,11 +61,8 @@ static SDL_Texture* BlendableTexture(const Image* constImage) {
   Image* image = const_cast<Image*>(constImage);  // the copy is a cache, not a change of the picture
   if (image->withAlpha) return image->withAlpha;
   PlatformContext& c = Ctx();
-  image->withAlpha = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, image->width, image->height);
+  image->withAlpha = Canvas(image);
   if (!image->withAlpha) return image->texture;
-  SDL_ScaleMode mode = SDL_ScaleModeNearest;
-  SDL_GetTextureScaleMode(image->texture, &mode);
-  SDL_SetTextureScaleMode(image->withAlpha, mode);
   SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
   SDL_SetRenderTarget(c.renderer, image->withAlpha);
   SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_NONE);
@@ -138,26 +147,32 @@ static bool ClipToScreen(SDL_Rect& source, SDL_FRect& dest) {
          clip(source.y, source.h, dest.y, dest.h, ky, static_cast<float>(c.screenHeight));
 }
 
-// The tinted copy of a large picture under the current tint, made once per
-// tint; null when the picture is drawn as it is. Tinting first and blending
-// after gives the very pixels the renderer would give tinting as it draws.
+// The tinted copy of a large picture under the current tint, made on the
+// tint's first use and kept for the next frames; null when the picture is
+// drawn as it is. Tinting first and blending after gives the very pixels
+// the renderer would give tinting as it draws.
 static SDL_Texture* TintedTexture(const Image* constImage) {
   PlatformContext& c = Ctx();
   constexpr int kLarge = 256 * 256;
   if ((c.red & c.green & c.blue) == 255 || constImage->width * constImage->height < kLarge) return nullptr;
-  Image* image = const_cast<Image*>(constImage);  // the copy is a cache, not a change of the picture
-  if (image->tinted && image->tintRed == c.red && image->tintGreen == c.green && image->tintBlue == c.blue)
-    return image->tinted;
-  if (!image->tinted) {
-    image->tinted = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, image->width, image->height);
-    if (!image->tinted) return nullptr;
-    SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(image->texture, &mode);
-    SDL_SetTextureScaleMode(image->tinted, mode);
+  Image* image = const_cast<Image*>(constImage);  // the copies are a cache, not a change of the picture
+  for (const TintedCopy& copy : image->tints)
+    if (copy.red == c.red && copy.green == c.green && copy.blue == c.blue) return copy.texture;
+  TintedCopy* slot = nullptr;
+  if (image->tints.size() < maxTintedCopies) {
+    SDL_Texture* texture = Canvas(image);
+    if (!texture) return nullptr;
+    image->tints.push_back({texture, 255, 255, 255});
+    slot = &image->tints.back();
+  } else {
+    // The oldest copy takes the new tint: a tint that changes every frame
+    // (a fade) keeps tinting the same copies.
+    slot = &image->tints[image->nextTint];
+    image->nextTint = (image->nextTint + 1) % maxTintedCopies;
   }
-  QueueTint(image->texture, image->tinted, c.red, c.green, c.blue);
-  image->tintRed = c.red, image->tintGreen = c.green, image->tintBlue = c.blue;
-  return image->tinted;
+  QueueTint(image->texture, slot->texture, c.red, c.green, c.blue);
+  slot->red = c.red, slot->green = c.green, slot->blue = c.blue;
+  return slot->texture;
 }
 
 static void DrawBySquares(const Image* image, SDL_Texture* texture, const SDL_FRect& dest) {

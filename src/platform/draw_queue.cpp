@@ -300,14 +300,11 @@ void DrawWithin(const DrawList& list, const SDL_Rect& rect) {
   SDL_Renderer* renderer = Ctx().renderer;
   SDL_RenderSetClipRect(renderer, &rect);
   for (const DrawCommand& command : list.commands) {
-    if (command.op == Op::Tint) {
-      Run(command, list);
-      SDL_RenderSetClipRect(renderer, &rect);  // a change of target forgets the cut
-    } else if (command.op == Op::Clear) {
+    if (command.op == Op::Clear) {
       GiveDrawColour(command);
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer, &rect);  // clearing would ignore the cut
-    } else if (SDL_HasIntersection(&command.bounds, &rect)) {
+    } else if (command.op != Op::Tint && SDL_HasIntersection(&command.bounds, &rect)) {
       Run(command, list);
     }
   }
@@ -418,7 +415,11 @@ bool DrawingQueued() { return !queued.commands.empty(); }
 void DrawQueuedFrame(std::vector<SDL_Rect>& changedRects) {
   const SDL_Rect screen = ScreenRect();
   changedRects.clear();
-  const bool whole = changed || alwaysInFull || !StartsAnew(queued) || !StartsAnew(lastDrawn);
+  // A picture tinted anew on the way is tinted as the commands come: parts
+  // drawn one after another would each find it as the last part left it.
+  const bool tints = std::any_of(queued.commands.begin(), queued.commands.end(),
+                                 [](const DrawCommand& command) { return command.op == Op::Tint; });
+  const bool whole = changed || alwaysInFull || tints || !StartsAnew(queued) || !StartsAnew(lastDrawn);
   if (!whole) {
     changedRects = Differences(lastDrawn, queued);
     Join(changedRects);
@@ -434,10 +435,6 @@ void DrawQueuedFrame(std::vector<SDL_Rect>& changedRects) {
     changedRects.assign(1, screen);
   } else {
     for (const SDL_Rect& rect : changedRects) DrawWithin(queued, rect);
-    // Tints wait for a pass that may not come.
-    if (changedRects.empty())
-      for (const DrawCommand& command : queued.commands)
-        if (command.op == Op::Tint) Run(command, queued);
   }
   std::swap(queued, lastDrawn);
   queued.Clear();

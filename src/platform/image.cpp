@@ -292,11 +292,14 @@ Image* ScaledCopy(const Image* source, int width, int height) {
 void FreeImage(Image* image) {
   if (!image) return;
   ForgetTexture(image->texture);
-  ForgetTexture(image->tinted);
-  ForgetTexture(image->withAlpha);
-  if (image->texture) SDL_DestroyTexture(image->texture);
-  if (image->tinted) SDL_DestroyTexture(image->tinted);
-  if (image->withAlpha) SDL_DestroyTexture(image->withAlpha);
+  for (SDL_Texture* texture : {image->texture, image->withAlpha}) {
+    ForgetTexture(texture);
+    if (texture) SDL_DestroyTexture(texture);
+  }
+  for (const TintedCopy& copy : image->tints) {
+    ForgetTexture(copy.texture);
+    SDL_DestroyTexture(copy.texture);
+  }
   delete image;
 }
 
