@@ -264,6 +264,18 @@ static bool CreateWindowAndRenderer(std::string& error) {
   return true;
 }
 
+// The off-screen picture of the game's screen, made when it is missing.
+// Frames drawn straight into the window do without it.
+static bool HaveTarget() {
+  PlatformContext& c = Ctx();
+  if (c.target) return true;
+  c.target = SDL_CreateTexture(c.renderer, c.windowFormat, SDL_TEXTUREACCESS_TARGET, c.screenWidth, c.screenHeight);
+  if (!c.target) return false;
+  SDL_SetTextureScaleMode(c.target, SDL_ScaleModeNearest);
+  DrawingChanged();
+  return true;
+}
+
 bool OpenDisplay(int fullScreen, std::string& error) {
   PlatformContext& c = Ctx();
   if (!c.window && !CreateWindowAndRenderer(error)) return false;
@@ -288,13 +300,11 @@ bool OpenDisplay(int fullScreen, std::string& error) {
   c.shown = true;
   c.switchedAt = std::chrono::steady_clock::now();
   if (c.target) SDL_DestroyTexture(c.target);
-  c.target = SDL_CreateTexture(c.renderer, c.windowFormat, SDL_TEXTUREACCESS_TARGET,
-                               c.screenWidth, c.screenHeight);
-  if (!c.target) {
+  c.target = nullptr;
+  if (!HaveTarget()) {
     error = std::string("cannot create the game screen: ") + SDL_GetError();
     return false;
   }
-  SDL_SetTextureScaleMode(c.target, SDL_ScaleModeNearest);
   SDL_SetRenderTarget(c.renderer, c.target);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
   SDL_RenderClear(c.renderer);
@@ -477,6 +487,12 @@ static void PresentFrame() {
   const bool straight = DrawsStraightOnWindow();
   if (straight != c.straight) DrawingChanged();
   c.straight = straight;
+  if (straight && c.target) {  // a whole screen's worth of memory not needed now
+    SDL_SetRenderTarget(c.renderer, nullptr);
+    SDL_DestroyTexture(c.target);
+    c.target = nullptr;
+  }
+  if (!straight && !HaveTarget()) return;
   SDL_SetRenderTarget(c.renderer, straight ? nullptr : c.target);
   static std::vector<SDL_Rect> changed;
   DrawQueuedFrame(changed);
@@ -519,7 +535,7 @@ void SetPresentHook(std::function<void()> hook) { Ctx().presentHook = std::move(
 
 bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) {
   PlatformContext& c = Ctx();
-  if (!c.renderer || !c.target) return false;
+  if (!c.renderer || (!c.straight && !HaveTarget())) return false;
   width = c.screenWidth;
   height = c.screenHeight;
   rgba.assign(static_cast<size_t>(width) * height * 4, 0);
@@ -534,8 +550,9 @@ bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) {
 
 bool ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height) {
   PlatformContext& c = Ctx();
-  if (!c.renderer || !c.target) return false;
+  if (!c.renderer) return false;
   if (c.straight) return ReadScreen(rgba, width, height);
+  if (!HaveTarget()) return false;
   ComposeWindow();
   SDL_GetRendererOutputSize(c.renderer, &width, &height);
   rgba.assign(static_cast<size_t>(width) * height * 4, 0);
