@@ -3,11 +3,14 @@
 // by the pointer and the keys alone, seeing only what is on the screen.
 //
 //   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--real-time]
+//                        [--compare-drawing]
 //
 // Exit 0 when the game is won (or MAP is reached: the castle's lower floors
 // are played while the upper ones are tuned), 1 with the room, the route
 // step and the reason when it cannot go on. --real-time plays at a player's
 // pace, so that SDL's disk sound card captures the game's sound as heard.
+// --compare-drawing draws every frame drawn in part again in full and fails
+// the walk when the two differ.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +24,8 @@
 namespace {
 int Usage() {
   std::fprintf(stderr,
-               "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--real-time]\n");
+               "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--real-time] "
+               "[--compare-drawing]\n");
   return 2;
 }
 }  // namespace
@@ -37,6 +41,10 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--real-time") {
       launch.realTime = true;
+      continue;
+    }
+    if (arg == "--compare-drawing") {
+      CompareFramesWithFullRedraw(true);
       continue;
     }
     if (i + 1 >= argc) return Usage();

@@ -77,6 +77,8 @@ constexpr ScreenPoint firstSaveSlot{424, 205}, yesButton{345, 398};
 }  // namespace screen
 
 [[noreturn]] void Finish(int status, const std::string& message) {
+  if (const int unlike = FramesUnlikeFullRedraw(); unlike && !status)
+    return Finish(1, std::to_string(unlike) + " frames drawn in part differ from them drawn in full");
   if (status) ReportFailure(message);
   else std::printf("walkthrough: %s\n", message.c_str());
   ReportChart("Brenmoor walkthrough, seed " + std::to_string(walk.options.seed) + ": " + message);
