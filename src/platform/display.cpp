@@ -264,6 +264,8 @@ static bool CreateWindowAndRenderer(std::string& error) {
   return true;
 }
 
+static bool DrawsStraightOnWindow();
+
 // The off-screen picture of the game's screen, made when it is missing.
 // Frames drawn straight into the window do without it.
 static bool HaveTarget() {
@@ -301,7 +303,7 @@ bool OpenDisplay(int fullScreen, std::string& error) {
   c.switchedAt = std::chrono::steady_clock::now();
   if (c.target) SDL_DestroyTexture(c.target);
   c.target = nullptr;
-  if (!HaveTarget()) {
+  if (!DrawsStraightOnWindow() && !HaveTarget()) {
     error = std::string("cannot create the game screen: ") + SDL_GetError();
     return false;
   }
