@@ -128,7 +128,7 @@ add_custom_target(area-sheet
 file(GLOB FLOORSHEET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/floorsheet/*.cpp)
 add_executable(brenmoor-floorsheet ${FLOORSHEET_SOURCES} ${CMAKE_SOURCE_DIR}/tools/imagegen/canvas.cpp)
 target_include_directories(brenmoor-floorsheet PRIVATE ${CMAKE_SOURCE_DIR}/tools/imagegen)
-target_link_libraries(brenmoor-floorsheet PRIVATE brenmoor_game)
+target_link_libraries(brenmoor-floorsheet PRIVATE brenmoor_game nlohmann_json::nlohmann_json)
 add_custom_target(floor-sheets
   COMMAND brenmoor-floorsheet ${CMAKE_SOURCE_DIR}/content/world/world.tsv ${GAME_DIR} ${CMAKE_BINARY_DIR}/floors
   DEPENDS brenmoor-floorsheet

@@ -18,7 +18,7 @@
 #include "items/item_lookup.h"
 #include "persistence/save_game.h"
 #include "state/game_state.h"
-#include "state/state_json.h"
+#include "state_json.h"
 #include "story/quests.h"
 #include "units/loot.h"
 #include "units/progression.h"

@@ -6,7 +6,7 @@
 #include "platform/pixmap.h"
 #include "state/game_state.h"
 #include "units/loot.h"
-#include "units/unit_kinds.h"
+#include "state/unit_kinds.h"
 #include "world/map_loader.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "../tools/soundgen/loudness.h"
 #include "../tools/soundgen/ogg_reader.h"
-#include "../tools/soundgen/sound_list.h"
+#include "assets/sound_list.h"
 
 namespace brenmoor::sounds {
 // Failure messages name the file rather than dumping its bytes.

@@ -9,7 +9,7 @@
 #include "items/item_ids.h"
 #include "platform/display.h"
 #include "state/game_state.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 struct Report {

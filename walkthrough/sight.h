@@ -8,7 +8,7 @@
 
 #include "state/game_state.h"
 #include "units/loot.h"
-#include "units/unit.h"
+#include "state/unit.h"
 #include "world/door.h"
 
 struct ScreenPoint {

@@ -1,8 +1,8 @@
 #include "frame/darkness.h"
 
 #include "platform/draw.h"
-#include "state/utility.h"
 #include "world/map_rules.h"
+#include "world/world_tint.h"
 
 void DrawDarknessCells(const int (&visible)[gridAllocColumns][gridRows], int map) {
   for (int x = 0; x < gridColumns; x++)

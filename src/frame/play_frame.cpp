@@ -18,7 +18,7 @@
 #include "platform/input.h"
 #include "state/game_state.h"
 #include "state/utility.h"
-#include "story/game_menu.h"
+#include "screens/game_menu.h"
 #include "story/messages.h"
 #include "story/quests.h"
 #include "units/combat.h"
@@ -33,6 +33,7 @@
 #include "world/map_rules.h"
 #include "world/mini_map.h"
 #include "world/unit_movement.h"
+#include "world/world_tint.h"
 
 #include <cmath>
 #include <iterator>

@@ -16,7 +16,7 @@
 #include "platform/input.h"
 #include "state/game_state.h"
 #include "state/utility.h"
-#include "story/tutorial.h"
+#include "screens/tutorial.h"
 
 void QuitGame() {
   StopAllChannels();

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "units/unit.h"
+#include "state/unit.h"
 
 // Opens the screen on the first page with nothing selected; the room freezes
 // behind it.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "items/item.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 // Whether the hero may offer the item: never his keys nor Vashek's necklace
 // and ring, which the quests still need.

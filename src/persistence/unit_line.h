@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "units/unit.h"
+#include "state/unit.h"
 
 constexpr int unitLineMapField = 2, unitLineTypeField = 17, unitLineSubField = 29;
 

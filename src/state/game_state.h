@@ -12,7 +12,7 @@
 #include "items/item.h"
 #include "platform/display.h"
 #include "state/record_list.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 struct Image;
 struct Tdoor;

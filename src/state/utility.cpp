@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/draw.h"
 #include "state/game_state.h"
-#include "world/map_rules.h"
 
 std::string SplitField(const std::string& text, const std::string& delimiter, int first, int last) {
   if (last == 0) last = first;
@@ -29,26 +27,6 @@ std::string SplitField(const std::string& text, const std::string& delimiter, in
 
 int RectsOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
   return (x2 + w2 >= x1 && x1 + w1 >= x2 && y2 + h2 >= y1 && y1 + h1 >= y2) ? 1 : 0;
-}
-
-void WorldTintColour(int& r, int& g, int& b) {
-  int level;
-  if (panels.overlayOpen == 1) {
-    level = 100;
-  } else {
-    level = RoomLightLevel(flow.currentMap);
-  }
-  const Tunit* hero = progress.player.get();
-  if (hero && hero->levelUpState == levelUpChoosing) level = 255;
-  if (hero && hero->state == unitDead) level = 50;
-  if (panels.miniMapOpen == 1) level = 50;
-  r = g = b = level;
-}
-
-void WorldTint() {
-  int r, g, b;
-  WorldTintColour(r, g, b);
-  SetColor(r, g, b);
 }
 
 int ToInt(const std::string& text) {

@@ -11,13 +11,6 @@ std::string SplitField(const std::string& text, const std::string& delimiter, in
 // pointer as a 1 x 1 rectangle.
 int RectsOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
 
-// Sets the drawing colour of the world's images for the current map and the
-// open panels; called before any world image is drawn.
-void WorldTint();
-
-// The colour WorldTint sets, for the current state.
-void WorldTintColour(int& r, int& g, int& b);
-
 // Reads an integer leniently: blanks skipped, an optional sign, then digits up
 // to the first other character ("$" before them reads hexadecimal, "%"
 // binary); empty or other text gives 0. Out-of-range values are clamped.

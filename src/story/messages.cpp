@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/utility.h"
 #include "world/door.h"
+#include "world/world_tint.h"
 
 namespace {
 bool IsVashekSpeech(const std::string& text) {

@@ -6,9 +6,9 @@
 #include "platform/draw.h"
 #include "state/game_state.h"
 #include "state/random.h"
-#include "state/utility.h"
 #include "units/effects.h"
-#include "units/unit.h"
+#include "state/unit.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr float fadeStep = 0.02f;

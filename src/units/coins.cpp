@@ -14,7 +14,8 @@
 #include "state/utility.h"
 #include "story/messages.h"
 #include "units/loot.h"
-#include "units/unit.h"
+#include "state/unit.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr int pickupPause = 500;  // the click that killed or opened does not also pick up

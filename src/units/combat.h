@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "units/unit.h"
+#include "state/unit.h"
 
 // Returns false when the unit was removed (it died).
 bool UpdateUnit(const std::shared_ptr<Tunit>& unit);

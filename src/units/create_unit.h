@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "units/unit.h"
+#include "state/unit.h"
 
 std::shared_ptr<Tunit> CreateUnit(int objectId, int moveMode, const Image* image, int x, int y, int speed, int type,
                                   int frame, int kind);

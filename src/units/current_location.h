@@ -3,7 +3,7 @@
 #pragma once
 
 #include "state/game_state.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 inline bool OfCurrentLocation(const Tunit& unit) {
   return unit.mapNumber == flow.currentMap && unit.mapSub == flow.currentSub;

@@ -5,9 +5,9 @@
 #include "assets/asset_bank.h"
 #include "platform/draw.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "units/effects.h"
 #include "units/random_real.h"
+#include "world/world_tint.h"
 
 namespace {
 void Fly(TdeathFx& piece) {

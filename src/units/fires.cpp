@@ -9,12 +9,12 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "platform/input.h"
 #include "state/random.h"
 #include "units/combat.h"
 #include "units/effects.h"
 #include "world/map_anim.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr int campfireLoop = 17;

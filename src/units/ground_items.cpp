@@ -12,7 +12,6 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "story/quests.h"
 #include "platform/image.h"
 #include "state/random.h"
@@ -21,8 +20,9 @@
 #include "units/effects.h"
 #include "units/loot.h"
 #include "world/door.h"
-#include "units/unit.h"
+#include "state/unit.h"
 #include "world/map_rules.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr int pickupPause = 500;

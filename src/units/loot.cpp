@@ -11,7 +11,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "units/random_real.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 bool IsHealingPotion(const tItem& item) { return ::IsHealingPotion(item.id); }

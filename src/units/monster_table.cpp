@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "state/random.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "units/unit.h"
+#include "state/unit.h"
 
 struct PortalEnd {
   int map = 0, sub = 0;

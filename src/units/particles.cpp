@@ -7,7 +7,7 @@
 #include "state/random.h"
 #include "units/effects.h"
 #include "units/random_real.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 struct Rgb {

@@ -7,9 +7,9 @@
 #include "assets/sounds.h"
 #include "platform/draw.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "units/combat.h"
-#include "units/unit.h"
+#include "state/unit.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr float degrees = 180.0f / std::numbers::pi_v<float>;

@@ -9,9 +9,9 @@
 #include "platform/draw.h"
 #include "state/game_state.h"
 #include "state/random.h"
-#include "state/utility.h"
 #include "units/effects.h"
 #include "units/loot.h"
+#include "world/world_tint.h"
 
 namespace {
 constexpr int spillsLootWhenFading = 0;

@@ -7,9 +7,9 @@
 #include "platform/draw.h"
 #include "state/game_state.h"
 #include "state/random.h"
-#include "state/utility.h"
 #include "units/effects.h"
-#include "units/unit.h"
+#include "state/unit.h"
+#include "world/world_tint.h"
 
 namespace {
 void AddRecord(float x, float y, int frame, int isHead) {

@@ -5,8 +5,8 @@
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "units/effects.h"
+#include "world/world_tint.h"
 
 void AddSwing(float x, float y) {
   auto swing = std::make_shared<Tswing>();

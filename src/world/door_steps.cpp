@@ -12,11 +12,11 @@
 #include "platform/image.h"
 #include "platform/paths.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "units/current_location.h"
 #include "world/door.h"
 #include "world/doors.h"
 #include "world/map_rules.h"
+#include "world/world_tint.h"
 
 namespace {
 // Rooms whose opened doors are opened again whenever the room is entered.

@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "state/game_state.h"
 #include "state/utility.h"
-#include "story/ending.h"
+#include "screens/ending.h"
 #include "story/messages.h"
 #include "story/quests.h"
 #include "world/door.h"

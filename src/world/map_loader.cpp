@@ -101,7 +101,7 @@ void FloorMarker(int x, int y, const Pixel& p, int previousFloor) {
   flow.miniMapFloor = floor;
   MarkMiniMapVisited(floor, flow.currentMap);
   if (floor == 12 && flags.randomKeyMap == 0) {
-    flags.randomKeyMap = Rand(121, 128);
+    flags.randomKeyMap = Rand(firstRingRoom, lastRingRoom);
     std::printf("fa: %d\n", flags.randomKeyMap);
     std::fflush(stdout);
   }

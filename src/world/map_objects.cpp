@@ -167,6 +167,18 @@ void CreateMapObject(int tileX, int tileY, int r, int g, int b) {
   }
 }
 
+std::optional<Carrier> MonsterCarrier(int grey) {
+  for (const MonsterColour& m : monsters)
+    if (m.grey == grey) return m.carrier;
+  return std::nullopt;
+}
+
+std::optional<Carrier> ObjectCarrier(int green) {
+  for (const ObjectColour& o : objects)
+    if (o.green == green) return o.carrier;
+  return std::nullopt;
+}
+
 int RestoredUnitImage(int type, int kind) {
   if (type == unitMelee || type == unitRanged) {
     if (kind == kindVampire) return imgVampiro;

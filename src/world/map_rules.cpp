@@ -4,7 +4,7 @@
 #include <array>
 
 #include "items/item_ids.h"
-#include "units/unit_kinds.h"
+#include "state/unit_kinds.h"
 #include "world/door.h"
 
 namespace {

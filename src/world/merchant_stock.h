@@ -1,6 +1,6 @@
 // The wares a merchant offers, drawn when he is first met.
 #pragma once
 
-#include "units/unit.h"
+#include "state/unit.h"
 
 void DrawMerchantStock(Tunit& merchant);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "units/unit.h"
+#include "state/unit.h"
 
 struct Tile;
 

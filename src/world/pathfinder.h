@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "state/game_state.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 // Values of Tunit::pathStatus.
 enum PathStatus {

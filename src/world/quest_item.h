@@ -2,17 +2,12 @@
 // the location is first built: a key, a gem, a diamond, the ring.
 #pragma once
 
-#include "units/unit.h"
-
-// Who may carry a map's item.
-enum class Carrier {
-  goblin2, beholder, bat2, skeletonWarrior, zombie, orc2, demon2, spider, cyclops, darkKnight, scorpion,
-  chest, coffin, box, tombstones, buckets, shelves
-};
+#include "state/unit.h"
+#include "world/quest_carriers.h"
 
 struct QuestItemState {
   int itemId = 0;        // 0: nothing pending
-  int carrierIndex = 0;  // n: which counted candidate takes it
+  int carrierIndex = 0;  // n: which counted candidate takes it, or which kind was drawn
   int counter = 0;       // counted candidates seen so far
 };
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "units/unit.h"
+#include "state/unit.h"
 
 // Values of Tunit::moveMode.
 enum MoveMode { moveStill = 0, movePlayer = 1, moveWander = 3 };

@@ -96,6 +96,34 @@ TEST_F(ItemIconsTest, ItemsOfDifferentNamesHaveIconsOfTheirOwn) {
   EXPECT_EQ(alike, 0) << "pairs of items whose icons look alike";
 }
 
+// Pieces worn in one slot are told apart by their outline alone: a player
+// who sees only the dark shape of two swords, two helms or two rings still
+// sees two things. Potions, gems and keys keep one shape by design, their
+// colour being what they mean.
+constexpr int kFewestSilhouettePixels = 40;
+
+int SilhouettePixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int count = 0;
+  for (size_t i = 0; i < a.size(); i++) count += (a[i] == 0xFF00FF) != (b[i] == 0xFF00FF);
+  return count;
+}
+
+TEST_F(ItemIconsTest, WornPiecesOfOneSlotDifferInOutline) {
+  std::vector<const tItem*> worn;
+  for (const auto& item : world.itemDefs.items)
+    if (item->category == 2) worn.push_back(item.get());
+  int alike = 0;
+  for (size_t a = 0; a < worn.size(); a++)
+    for (size_t b = a + 1; b < worn.size(); b++) {
+      if (worn[a]->equipSlot != worn[b]->equipSlot || worn[a]->nameEng == worn[b]->nameEng) continue;
+      const int different = SilhouettePixels(IconOf(*worn[a]), IconOf(*worn[b]));
+      if (different >= kFewestSilhouettePixels) continue;
+      alike++;
+      ADD_FAILURE() << worn[a]->nameEng << " and " << worn[b]->nameEng << " differ in the outline of " << different << " pixels";
+    }
+  EXPECT_EQ(alike, 0) << "pairs of worn pieces of one slot with outlines alike";
+}
+
 // Within a family the stronger piece shows it in its shape: longer, taller,
 // closed or pointed, not only in another metal.
 enum class Grows { longer, taller, fuller, pointed };

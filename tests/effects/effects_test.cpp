@@ -11,7 +11,7 @@
 #include "support/real_items_test_base.h"
 #include "units/effects.h"
 #include "units/loot.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 class EffectsTest : public RealItemsTest {

@@ -12,7 +12,7 @@
 #include "support/real_items_test_base.h"
 #include "units/combat.h"
 #include "units/loot.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 class LootTest : public RealItemsTest {

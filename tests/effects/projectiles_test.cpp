@@ -10,7 +10,7 @@
 #include "units/combat.h"
 #include "units/effects.h"
 #include "units/projectiles.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 namespace {
 TEST(AngleBetweenTest, CountsCounterClockwiseWithScreenYDownward) {

@@ -13,7 +13,7 @@
 #include "platform/input.h"
 #include "run_game.h"
 #include "state/game_state.h"
-#include "state/state_json.h"
+#include "state_json.h"
 #include "units/loot.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/input.h"
 #include "run_game.h"
 #include "state/game_state.h"
-#include "units/unit.h"
+#include "state/unit.h"
 #include "world/door.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "units/monster_table.h"
-#include "units/unit.h"
+#include "state/unit.h"
 
 struct BandCase {
   int kind, map;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "state/game_state.h"
-#include "state/state_json.h"
+#include "state_json.h"
 
 // The script runner's state report lists the units of the location played.
 TEST(UnitReport, ListsTheUnitsOfThisLocationWithTheirNumbers) {

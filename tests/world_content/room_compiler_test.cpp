@@ -116,6 +116,27 @@ TEST_F(RoomCompiler, RefusesBrokenRoomsNamingFileAndLine) {
   }
 }
 
+// The Blue key's cellar draws buckets or shelves per game, so it needs
+// both; the ring may hide in any room of its draw, so each needs a goblin2.
+TEST_F(RoomCompiler, RefusesARoomShortOfTheCarriersItsQuestItemMayGoTo) {
+  const struct {
+    const char *design, *file, *expected;
+  } cases[] = {
+      {"13\t0\t1\tgrounds\tlater\t2,0\t-\tCellar\n", "map_13.txt", "item 601 needs 1 carrier(s) of kind shelves"},
+      {"124\t0\t1\tgrounds\tlater\t2,0\t-\tBarracks\n", "map_124.txt", "item 1208 needs 1 carrier(s) of kind goblin2"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir / "world");
+    fs::create_directories(dir / "world");
+    Write("world.tsv", std::string(kDesign) + c.design);
+    Write("map_1.txt", Camp("floor 1\nground grass\n", kRows, ""));
+    Write(c.file, Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "b"), "b object buckets\n"));
+    std::string output;
+    EXPECT_NE(Run(output), 0) << c.file;
+    EXPECT_NE(output.find(c.expected), std::string::npos) << c.file << "\n" << output;
+  }
+}
+
 TEST_F(RoomCompiler, CompilesASoundRoomAndSealsTheDoorToALaterOne) {
   Write("world.tsv", kDesign);
   Write("map_1.txt", Camp("floor 1\nground grass\n", std::string(kRows).replace(38, 1, "E"), "E door 7 frame 15\n"));

@@ -58,30 +58,34 @@ void Rat(Figure& f, int step) {
   f.Eye(13, 37, Pal("eye.red"));
 }
 
-// Eight legs, four a side, each bent high at the knee: the far side's legs
-// darker behind the body, the near side's in front, fanned from the front
-// legs reaching ahead to the back legs reaching behind. Every other leg
-// lifts at each step.
+// Eight legs fanned across the whole frame, so that each stands apart: the
+// near side's four (lighter, in front of the body, feet on the lowest rows)
+// alternate with the far side's four (darker, behind it, feet two rows
+// higher); each rises to a high knee and falls to its foot, the front legs
+// reaching ahead and the back legs behind. Every other leg lifts at each
+// step.
 void Spider(Figure& f, int step) {
-  const Rgb body = Pal("spider.body"), far = Shade(body, 0.7f), near = Shade(body, 1.35f);
-  auto leg = [&](int k, bool nearSide) {
-    const float spread = k - 1.5f, lift = ((k + step + (nearSide ? 1 : 0)) % 2) ? 3.0f : 0.0f;
-    const Pt root{20.5f + k * 2.0f + (nearSide ? 0 : 1.5f), 33};
-    const Pt knee{root.x + spread * 6.5f + (nearSide ? 0 : 2), 21.0f + std::abs(spread) * 2.5f - lift + (nearSide ? 0 : 1)};
-    const Pt foot{root.x + spread * 12.0f + (nearSide ? 0 : 1.5f), 45.0f - lift - (nearSide ? 0 : 2)};
+  const Rgb body = Pal("spider.body"), far = Shade(body, 0.75f), near = Shade(body, 1.8f);
+  auto leg = [&](int j) {  // j: 0 the front-most foot to 7 the back-most
+    const bool nearSide = j % 2 == 0;
+    const float lift = ((j / 2 + step + (nearSide ? 0 : 1)) % 2) ? 3.0f : 0.0f;
+    const float out = std::abs(j - 3.5f);  // how far from the middle the leg reaches
+    const Pt root{19.0f + j * 1.2f, nearSide ? 34.0f : 31.0f};
+    const Pt foot{3.0f + j * 6.0f, (nearSide ? 45.0f : 42.0f) - lift};
+    const Pt knee{root.x + (foot.x - root.x) * 0.65f, 16.0f + (3.5f - out) * 3.0f + (nearSide ? 1.0f : -1.0f) - lift};
     const Rgb c = nearSide ? near : far;
-    f.Line(root, knee, 2.0f, c);
-    f.Line(knee, foot, 1.6f, c);
+    f.Line(root, knee, nearSide ? 2.2f : 1.9f, c);
+    f.Line(knee, foot, nearSide ? 1.8f : 1.5f, c);
   };
-  for (int k = 0; k < 4; k++) leg(k, false);
-  f.Ellipse(33, 31, 8.5f, 7, body);  // the abdomen
-  f.Poly({{32, 27}, {35, 27}, {33.5f, 30}}, Pal("blood"));  // the red mark
-  f.Poly({{32, 33}, {35, 33}, {33.5f, 30}}, Pal("blood"));
-  f.Ellipse(21, 33, 5.5f, 4.5f, Shade(body, 1.15f));  // head and thorax
-  for (int k = 0; k < 4; k++) leg(k, true);
-  f.Eye(16, 31, Pal("eye.red"));
-  f.Dot(19, 30, Pal("eye.red"));
-  f.Line({16, 36}, {15, 39}, 1.4f, Pal("bone"));  // fangs
+  for (int j = 1; j < 8; j += 2) leg(j);
+  f.Ellipse(31, 30, 8.5f, 7, body);  // the abdomen
+  f.Poly({{30, 26}, {33, 26}, {31.5f, 29}}, Pal("blood"));  // the red mark
+  f.Poly({{30, 32}, {33, 32}, {31.5f, 29}}, Pal("blood"));
+  f.Ellipse(20, 33, 5.5f, 4.5f, Shade(body, 1.15f));  // head and thorax
+  for (int j = 0; j < 8; j += 2) leg(j);
+  f.Eye(15, 31, Pal("eye.red"));
+  f.Dot(18, 30, Pal("eye.red"));
+  f.Line({15, 36}, {14, 39}, 1.4f, Pal("bone"));  // fangs
 }
 
 // One jointed body: the segments overlap into a single shell, the tail
@@ -99,7 +103,7 @@ void Scorpion(Figure& f, int step) {
     f.Ellipse(tail[k].x + (k > 2 ? sway : 0), tail[k].y, r, r * 0.95f, k % 2 ? Shade(shell, 0.9f) : shell);
   }
   const Pt tip{tail[6].x + sway, tail[6].y};
-  f.Poly({{tip.x - 1, tip.y - 2}, {tip.x - 6, tip.y + 1}, {tip.x - 3, tip.y + 5}, {tip.x, tip.y + 2}}, Pal("outline"));  // the sting
+  f.Poly({{tip.x - 1, tip.y - 2}, {tip.x - 6, tip.y + 1}, {tip.x - 3, tip.y + 5}, {tip.x, tip.y + 2}}, Pal("blood"));  // the sting, red so it shows on dark floors
   f.Poly({{12, 37}, {16, 33.5f}, {32, 34}, {36, 37}, {32, 41}, {16, 41}}, shell);  // the body
   for (float x : {20.0f, 25.0f, 30.0f}) f.Line({x, 34.5f}, {x, 40.5f}, 1, dark);  // its plates
   f.Line({14, 36}, {7.0f, 33.0f - step}, 2.4f, shell);  // pincers
@@ -150,12 +154,14 @@ Canvas Shadows(const ImageSpec& spec) {
   });
 }
 
-// Vashek's head as it lies on the floor, turned two ways: the pale face in
-// profile, the slicked hair's widow's peak, a pointed ear, the fangs bared,
-// the crown fallen askew and a pool of blood.
+// Vashek's head: the pale face in profile, the slicked hair's widow's peak,
+// a pointed ear, the fangs bared, the crown fallen askew and a pool of
+// blood. Frame 0 lies on its side, crown to the right: the ending turns it a
+// quarter back and shows it upright, and it lies so on the floor; frame 1
+// stands on its neck, facing the other way.
 Canvas VashekHead(const ImageSpec& spec) {
   return PaintedStrip(spec, [](Painter& p, int frame) {
-    Figure f(p, frame == 1);
+    Figure f(p, frame == 1, frame == 0);
     const Rgb skin = Pal("vampire.skin");
     f.Ellipse(24, 40, 15, 4, Pal("vashek.blood"));  // the pool
     f.Ellipse(25, 30, 10, 9.5f, skin);

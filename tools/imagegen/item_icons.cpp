@@ -4,166 +4,16 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <set>
-#include <sstream>
 #include <vector>
 
-#include "item_icons_paint.h"
+#include "item_look.h"
+#include "item_weapons.h"
+#include "item_worn.h"
 #include "items_tsv.h"
 #include "raster.h"
 #include "platform/files.h"
 
 namespace {
-
-constexpr Rgb grip{92, 58, 34}, haft{138, 94, 54}, cord{70, 50, 36}, glass{200, 220, 230}, cork{150, 110, 70};
-constexpr Rgb gauntlet{170, 176, 188}, cuff{110, 70, 40}, rust{124, 70, 40};
-
-struct Look {
-  std::string shape;
-  Material material, accent;
-  std::string size;              // potions: small, medium, large
-  std::set<std::string> marks;   // details that set one piece apart from its kin
-};
-
-// Words after the material that are neither a size nor an accent colour.
-const std::set<std::string> knownMarks = {"worn", "hood", "spiked", "trim"};
-
-bool ParseLook(const std::string& text, Look& look, std::string& error) {
-  std::istringstream words(text);
-  std::string material, extra;
-  words >> look.shape >> material;
-  if (!MaterialNamed(material, look.material)) return error = "look \"" + text + "\": unknown material", false;
-  look.accent = look.material;
-  bool accented = false;
-  while (words >> extra) {
-    if (extra == "small" || extra == "medium" || extra == "large") look.size = extra;
-    else if (knownMarks.count(extra)) look.marks.insert(extra);
-    else if (!accented && MaterialNamed(extra, look.accent)) accented = true;
-    else return error = "look \"" + text + "\": unknown word \"" + extra + "\"", false;
-  }
-  return true;
-}
-
-bool Marked(const Look& look, const char* mark) { return look.marks.count(mark) > 0; }
-
-// --- Weapons, along an axis from the butt to the tip -----------------------
-
-// Notches knocked out of a blade's edge and rust on its flat: an old blade.
-void Wear(Painter& p, const Axis& ax, float from, float to, float half) {
-  for (int k = 1; k <= 3; k++) {
-    const Pt notch = ax.At(from + (to - from) * k / 4.0f, half * (k % 2 ? 1.0f : -1.0f));
-    p.Erase(notch.x, notch.y, 1.6f, 1.6f);
-  }
-  for (int k = 0; k < 4; k++) {
-    const Pt spot = ax.At(from + 2 + (to - from) * k / 4.5f, k % 2 ? 1.0f : -0.5f);
-    p.Dot(static_cast<int>(spot.x), static_cast<int>(spot.y), Shade(rust, 0.8f));
-  }
-}
-
-void Blade(Painter& p, const Axis& ax, float gripEnd, float half, float guard, float curve, const Material& m) {
-  const float L = ax.Length();
-  const Rgb guardColour = Shade(m.base, 0.8f);
-  p.Ellipse(ax.At(1.5f, 0).x, ax.At(1.5f, 0).y, 2.4f, 2.4f, guardColour);
-  p.Poly(ax.Quad(1.5f, gripEnd, 1.5f, 1.5f), grip);
-  p.Poly(ax.Quad(gripEnd, gripEnd + 2.5f, guard, guard), guardColour);
-  std::vector<Pt> edge, back;
-  const float start = gripEnd + 2.5f, point = L - half * 2.2f;
-  for (int k = 0; k <= 8; k++) {
-    const float a = start + (point - start) * k / 8.0f, bend = curve * std::pow((a - start) / (L - start), 2.0f);
-    edge.push_back(ax.At(a, half + bend));
-    back.push_back(ax.At(a, -half + bend));
-  }
-  edge.push_back(ax.At(L, curve * 0.9f));
-  edge.insert(edge.end(), back.rbegin(), back.rend());
-  p.Poly(edge, m.base);
-  if (half >= 2.4f) p.Line(ax.At(start + 2, 0), ax.At(point - 2, curve * 0.4f), 1.0f, Shade(m.base, 0.78f));
-}
-
-// A bow drawn along the axis, its limbs bowed `depth` to the left of it.
-void Bow(Painter& p, const Axis& ax, float depth, const Material& m) {
-  const float L = ax.Length();
-  std::vector<Pt> limb;
-  for (int k = 0; k <= 12; k++) limb.push_back(ax.At(L * k / 12.0f, depth * std::sin(3.1416f * k / 12.0f) + 1.3f));
-  for (int k = 12; k >= 0; k--) limb.push_back(ax.At(L * k / 12.0f, depth * std::sin(3.1416f * k / 12.0f) - 1.3f));
-  p.Line(ax.At(1, 0), ax.At(L - 1, 0), 1.0f, {236, 230, 210});
-  p.Poly(limb, m.base);
-  p.Line(ax.At(L / 2 - 3, depth), ax.At(L / 2 + 3, depth), 3.6f, grip);
-}
-
-void AxeHead(Painter& p, const Axis& ax, float at, float reach, bool twoSided, const Material& m) {
-  for (int side : {1, -1}) {
-    if (side < 0 && !twoSided) break;
-    const float s = static_cast<float>(side);
-    p.Poly({ax.At(at - 9, 1.5f * s), ax.At(at - 12, reach * s), ax.At(at - 4, (reach + 2) * s), ax.At(at + 2, reach * s),
-            ax.At(at, 1.5f * s)},
-           m.base);
-  }
-}
-
-void Spikes(Painter& p, Pt c, float r, int count, const Material& m) {
-  for (int k = 0; k < count; k++) {
-    const float a = 6.2832f * k / count, ca = std::cos(a), sa = std::sin(a);
-    p.Poly({{c.x + ca * r * 0.6f - sa * 1.6f, c.y + sa * r * 0.6f + ca * 1.6f},
-            {c.x + ca * (r + 3.5f), c.y + sa * (r + 3.5f)},
-            {c.x + ca * r * 0.6f + sa * 1.6f, c.y + sa * r * 0.6f - ca * 1.6f}},
-           Shade(m.base, 0.9f));
-  }
-}
-
-// Draws a weapon; false for a shape that is not a weapon.
-bool Weapon(Painter& p, const Axis& ax, const Look& look) {
-  const std::string& s = look.shape;
-  const Material& m = look.material;
-  const float L = ax.Length();
-  auto at = [&](float a) { return ax.At(a, 0); };
-  struct BladeCut {
-    float grip, half, guard, curve;
-  };
-  static const std::map<std::string, BladeCut> blades = {
-      {"dagger", {0.34f, 2.4f, 4.5f, 0}}, {"shortsword", {0.28f, 2.6f, 6, 0}}, {"sword", {0.23f, 2.9f, 7, 0}},
-      {"sabre", {0.23f, 2.6f, 6, 5}},     {"longsword", {0.25f, 2.8f, 8, 0}},  {"greatsword", {0.26f, 4.2f, 11, 0}}};
-  const auto blade = blades.find(s);
-  if (blade != blades.end()) {
-    const BladeCut& c = blade->second;
-    const bool worn = Marked(look, "worn");
-    Blade(p, ax, L * c.grip, c.half, c.guard, c.curve, worn ? Material{Mix(m.base, rust, 0.45f)} : m);
-    if (worn) Wear(p, ax, L * c.grip + 3, L - c.half * 2.2f, c.half);
-  } else if (s == "handaxe" || s == "battleaxe" || s == "greataxe") {
-    p.Line(at(0), at(L - 1), s == "greataxe" ? 3.6f : 3.2f, haft);
-    AxeHead(p, ax, L - 3, s == "handaxe" ? 7.0f : s == "battleaxe" ? 11.0f : 13.0f, s == "greataxe", m);
-  } else if (s == "club") {
-    p.Poly(ax.Quad(0, L, 1.8f, 4.8f), m.base.r > 140 ? haft : Shade(haft, 0.8f));
-    if (look.material.base.r < 140)
-      for (int k = 0; k < 4; k++) {
-        const Pt d = ax.At(L - 3 - k * 4.0f, (k % 2 ? 2.5f : -2.5f));
-        p.Dot(static_cast<int>(d.x), static_cast<int>(d.y), {200, 204, 214});
-      }
-  } else if (s == "mace" || s == "morningstar") {
-    p.Line(at(0), at(L - 6), 3.0f, s == "mace" ? grip : haft);
-    const Pt head = at(L - 5);
-    if (s == "morningstar") Spikes(p, head, 5, 8, m);
-    else
-      for (int side : {1, -1}) p.Poly(ax.Quad(L - 10, L - 1, 6.5f * side, 0.5f * side), Shade(m.base, 0.85f));
-    p.Ellipse(head.x, head.y, 5, 5, m.base);
-  } else if (s == "hammer" || s == "maul") {
-    const float size = s == "maul" ? 9.5f : 7.0f;
-    p.Line(at(0), at(L - 2), s == "maul" ? 3.6f : 3.0f, haft);
-    p.Poly(ax.Quad(L - size * 1.2f, L, size, size), m.base);
-  } else if (s == "shortbow" || s == "bow" || s == "longbow") {
-    Bow(p, ax, s == "shortbow" ? 7.0f : s == "bow" ? 9.0f : 11.0f, m);
-    if (Marked(look, "trim"))  // bound with cord near the tips
-      for (float a : {L * 0.2f, L * 0.8f}) p.Line(ax.At(a - 1, 5), ax.At(a + 1, 5), 3.4f, cord);
-  } else if (s == "staff") {
-    p.Line(at(0), at(L - 6), 3.2f, look.material.glows || m.base.r > 200 ? haft : m.base);
-    const Pt top = at(L - 4);
-    p.Ellipse(top.x, top.y, 4.5f, 4.5f, m.glows || m.base.r > 200 ? m.base : Shade(haft, 0.8f));
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// --- Everything else, drawn upright in a 48 x 48 cell ----------------------
 
 void Potion(Painter& p, const Look& look) {
   const float scale = look.size == "small" ? 0.72f : look.size == "medium" ? 0.86f : 1.0f;
@@ -188,211 +38,10 @@ void Gem(Painter& p, const Material& m, bool diamond) {
   p.Dot(19, 14, {255, 255, 255});
 }
 
-constexpr Rgb hollow{34, 26, 36};  // the dark inside of a helmet
-
-void Helmet(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  const std::string& s = look.shape;
-  if (s == "cap") {  // a low skullcap with a turned-up rim
-    p.Poly(Dome(24, 32, 14, 13), m);
-    p.Rect(8, 30, 32, 6, Shade(m, 0.8f));
-    p.Line({24, 20}, {24, 30}, 1, Shade(m, 0.65f));
-    return;
-  }
-  if (s == "greathelm") {  // a closed pot: flat top, eye slits, breathing holes
-    p.Poly({{11, 6}, {37, 6}, {40, 11}, {40, 44}, {8, 44}, {8, 11}}, m);
-    p.Rect(11, 20, 10, 3, hollow);
-    p.Rect(27, 20, 10, 3, hollow);
-    p.Rect(22.5f, 7, 3, 36, Shade(m, 1.2f));
-    for (int k = 0; k < 3; k++) p.Dot(30 + 2 * k, 30 + (k % 2) * 2, hollow), p.Dot(30 + 2 * k, 34 + (k % 2) * 2, hollow);
-    return;
-  }
-  if (s == "hornedhelm")
-    for (int side : {-1, 1}) p.Poly({{24 + side * 10.0f, 18}, {24 + side * 21.0f, 3}, {24 + side * 15.0f, 22}}, {228, 216, 186});
-  // An open helm: dome, brow band, cheek guards and a nose guard over the dark face.
-  p.Poly(Dome(24, 25, 15, 17), m);
-  p.Rect(13, 25, 22, 13, hollow);
-  p.Poly({{9, 25}, {16, 25}, {16, 38}, {11, 42}, {9, 38}}, Shade(m, 0.9f));
-  p.Poly({{32, 25}, {39, 25}, {39, 38}, {37, 42}, {32, 38}}, Shade(m, 0.9f));
-  p.Rect(9, 21, 30, 5, Shade(m, 0.85f));
-  p.Rect(22, 24, 4, 12, m);
-  if (s == "crownhelm")
-    p.Poly({{10, 14}, {12, 2}, {18, 9}, {24, 1}, {30, 9}, {36, 2}, {38, 14}}, look.accent.base);
-}
-
-void Body(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  const std::string& s = look.shape;
-  if (s == "breastplate") {  // the chest alone, its ridge catching the light
-    p.Poly({{13, 8}, {20, 8}, {24, 12}, {28, 8}, {35, 8}, {38, 22}, {34, 40}, {14, 40}, {10, 22}}, m);
-    p.Line({24, 13}, {24, 38}, 1.6f, Shade(m, 1.3f));
-    p.Line({15, 31}, {33, 31}, 1.0f, Shade(m, 0.7f));
-    p.Rect(12, 20, 3, 3, grip), p.Rect(33, 20, 3, 3, grip);  // the straps' buckles
-    return;
-  }
-  if (s == "plate") {  // full armour: pauldrons, chest and the tassets below the waist
-    p.Poly({{12, 8}, {36, 8}, {38, 24}, {34, 36}, {14, 36}, {10, 24}}, m);
-    p.Rect(13, 36, 10, 8, Shade(m, 0.85f));
-    p.Rect(25, 36, 10, 8, Shade(m, 0.85f));
-    p.Ellipse(9, 13, 7, 7, Shade(m, 0.9f));
-    p.Ellipse(39, 13, 7, 7, Shade(m, 0.9f));
-    p.Line({24, 10}, {24, 34}, 1.2f, Shade(m, 1.3f));
-    return;
-  }
-  const bool sleeves = s == "tunic" || s == "mail";
-  if (sleeves) p.Poly({{4, 18}, {14, 8}, {34, 8}, {44, 18}, {38, 24}, {34, 20}, {34, 42}, {14, 42}, {14, 20}, {10, 24}}, m);
-  else p.Poly({{12, 8}, {20, 8}, {24, 14}, {28, 8}, {36, 8}, {36, 42}, {12, 42}}, m);
-  if (s == "mail" || look.material.base.r < 130)
-    for (int y = 14; y < 40; y += 4)
-      for (int x = 16 + (y / 4) % 2 * 2; x < 33; x += 4) p.Dot(x, y, Shade(m, s == "mail" ? 0.6f : 1.35f));
-  if (s == "jerkin")
-    for (int y = 16; y < 38; y += 5) p.Line({22, static_cast<float>(y)}, {26, y + 2.0f}, 1, cord);
-  p.Rect(13, 34, 22, 3, s == "mail" ? grip : Shade(m, 0.7f));
-}
-
-void Legs(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  p.Rect(12, 6, 24, 6, Shade(m, 0.85f));
-  p.Poly({{12, 11}, {23, 11}, {22, 44}, {13, 44}}, m);
-  p.Poly({{25, 11}, {36, 11}, {35, 44}, {26, 44}}, m);
-  if (look.shape == "greaves") {
-    p.Ellipse(17.5f, 27, 5, 4, Shade(m, 1.1f));
-    p.Ellipse(30.5f, 27, 5, 4, Shade(m, 1.1f));
-  }
-}
-
-// A pair seen from the side, toes to the left, the far one higher and darker.
-void Feet(Painter& p, const Look& look) {
-  const std::string& s = look.shape;
-  const float top = s == "shoes" ? 28.0f : s == "boots" ? 10.0f : 8.0f, toe = s == "sabatons" ? 12.0f : 9.0f;
-  for (int k = 0; k < 2; k++) {
-    const Rgb m = k == 0 ? Shade(look.material.base, 0.8f) : look.material.base;
-    const float x = 30 - k * 12.0f, y = -3 + k * 3.0f;
-    p.Poly({{x, top + y}, {x + 11, top + y}, {x + 11, 42 + y}, {x - toe + 2, 42 + y}, {x - toe, 39 + y}, {x - toe + 2, 36 + y}, {x, 34 + y}}, m);
-    p.Rect(x - toe + 1, 41 + y, toe + 10, 2.5f, hollow);  // the sole
-    if (s == "shoes") p.Line({x - 2, 35 + y}, {x + 4, 31 + y}, 1, cord);  // laces
-    if (s == "boots") p.Rect(x - 1, top + y, 13, 4, Shade(m, 1.2f));  // the turned-down top
-    if (s == "sabatons")
-      for (float sy = top + y + 5; sy < 38 + y; sy += 5) p.Line({x - (sy > 33 + y ? toe - 3 : 0), sy}, {x + 11, sy}, 1, Shade(m, 0.6f));
-  }
-}
-
-void Hand(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  p.Rect(14, 32, 20, 12, look.shape == "gauntlets" ? Shade(m, 0.85f) : cuff);
-  p.Poly({{12, 16}, {36, 16}, {36, 34}, {12, 34}}, m);
-  for (int k = 0; k < 4; k++) p.Rect(13 + k * 6.0f, 4 + (k == 0 || k == 3 ? 4.0f : 0), 5, 14, m);
-  p.Poly({{36, 20}, {44, 14}, {46, 18}, {36, 30}}, m);
-  if (look.shape == "gauntlets")
-    for (int k = 0; k < 4; k++) p.Line({13 + k * 6.0f, 11}, {18 + k * 6.0f, 11}, 1, Shade(m, 0.6f));
-  if (Marked(look, "spiked"))  // spikes along the back of the hand and the cuff
-    for (float y : {17.0f, 24.0f, 31.0f, 38.0f}) p.Poly({{y < 32 ? 12.0f : 14.0f, y}, {y < 32 ? 4.0f : 6.0f, y + 2.5f}, {y < 32 ? 12.0f : 14.0f, y + 5}}, Shade(m, 1.15f));
-}
-
-bool HasAccent(const Look& look) {
-  const Rgb m = look.material.base, a = look.accent.base;
-  return a.r != m.r || a.g != m.g || a.b != m.b;
-}
-
-void Jewel(Painter& p, const Look& look) {
-  const Rgb m = look.material.base, stone = look.accent.base;
-  const std::string& s = look.shape;
-  if (s == "ring" || s == "band") {  // a band is the thin, plain ring
-    p.Ellipse(24, 28, s == "ring" ? 15.0f : 12.0f, s == "ring" ? 13.0f : 10.5f, m);
-    p.Erase(24, 28, s == "ring" ? 10.0f : 9.5f, s == "ring" ? 8.0f : 8.0f);
-    if (HasAccent(look)) p.Ellipse(24, 13, 6, 5, stone);
-    return;
-  }
-  for (int k = 0; k <= 10; k++) {
-    const float a = 3.1416f * k / 10.0f;
-    const Pt c{24 - 16 * std::cos(a), 6 + 18 * std::sin(a)};
-    p.Ellipse(c.x, c.y, 1.4f, 1.4f, s == "amulet" ? m : cord);
-  }
-  if (s == "charm") {
-    p.Poly({{20, 26}, {28, 26}, {24, 44}}, m);
-  } else if (s == "fangs") {  // three teeth hung along the cord
-    for (int k = -1; k <= 1; k++) {
-      const float x = 24 + k * 9.0f, y = k == 0 ? 24.0f : 20.0f;
-      p.Poly({{x - 3, y}, {x + 3, y}, {x + k * 2.0f, y + (k == 0 ? 16.0f : 12.0f)}}, m);
-    }
-  } else if (HasAccent(look)) {
-    p.Ellipse(24, 32, 9, 10, m);
-    p.Poly({{24, 24}, {30, 32}, {24, 40}, {18, 32}}, stone);  // a cut stone
-  } else {  // a plain medallion with a star struck into it
-    p.Ellipse(24, 32, 10, 10, m);
-    for (int k = 0; k < 4; k++) {
-      const float a = 0.7854f * k;
-      p.Line({24 - 6 * std::cos(a), 32 - 6 * std::sin(a)}, {24 + 6 * std::cos(a), 32 + 6 * std::sin(a)}, 1.2f, Shade(m, 0.7f));
-    }
-  }
-}
-
-// A pointed shield's outline: straight sides down to `shoulder`, then curving in to the point.
-std::vector<Pt> PointedShield(float left, float right, float top, float shoulder, float point, bool roundTop) {
-  const float cx = (left + right) / 2, half = (right - left) / 2;
-  std::vector<Pt> points = roundTop ? Dome(cx, top + half * 0.6f, half, half * 0.6f) : std::vector<Pt>{{left, top}, {right, top}};
-  for (int k = 0; k <= 8; k++) {
-    const float t = k / 8.0f;
-    points.push_back({right - half * t * t, shoulder + (point - shoulder) * t});
-  }
-  for (int k = 7; k >= 0; k--) {
-    const float t = k / 8.0f;
-    points.push_back({left + half * t * t, shoulder + (point - shoulder) * t});
-  }
-  return points;
-}
-
-void Shield(Painter& p, const Look& look) {
-  const Rgb m = look.material.base;
-  const std::string& s = look.shape;
-  if (s == "buckler" || s == "roundshield") {
-    const float r = s == "buckler" ? 13.0f : 18.5f;
-    p.Ellipse(24, 24, r, r, Shade(m, 0.75f));
-    p.Ellipse(24, 24, r - 3, r - 3, m.r > 140 && m.r < 160 ? m : (s == "buckler" ? m : haft));
-    p.Ellipse(24, 24, 4.5f, 4.5f, Shade(m, 1.1f));
-    return;
-  }
-  const Rgb cross = HasAccent(look) ? look.accent.base : Shade(m, 0.6f);
-  if (s == "heater") {  // short and broad, a flat top
-    p.Poly(PointedShield(9, 39, 8, 20, 42, false), m);
-    p.Line({24, 12}, {24, 36}, 4, cross);
-    p.Line({14, 20}, {34, 20}, 4, cross);
-  } else if (s == "kiteshield") {  // rounded top, a long point
-    p.Poly(PointedShield(11, 37, 2, 16, 46, true), m);
-    p.Line({24, 6}, {24, 38}, 3.5f, cross);
-    p.Line({15, 15}, {33, 15}, 3.5f, cross);
-  } else {  // the tower shield covers a man: the whole height of the cell
-    p.Poly({{7, 5}, {24, 1}, {41, 5}, {41, 46}, {7, 46}}, m);
-    p.Rect(10, 8, 28, 35, Shade(m, 0.9f));
-    p.Line({24, 6}, {24, 42}, 4, cross);
-    p.Line({12, 18}, {36, 18}, 4, cross);
-    for (float y : {10.0f, 42.0f})
-      for (float x : {12.0f, 36.0f}) p.Dot(static_cast<int>(x), static_cast<int>(y), Shade(m, 1.4f));
-  }
-}
-
 void Wearable(Painter& p, const Look& look) {
   const Rgb m = look.material.base;
   const std::string& s = look.shape;
-  if (s == "cloak") {
-    const float top = Marked(look, "hood") ? 12.0f : 6.0f;
-    p.Poly({{16, top}, {32, top}, {42, 44}, {24, 40}, {6, 44}}, m);
-    if (Marked(look, "hood")) {  // a traveller's hood hangs from the collar
-      p.Poly({{13, 21}, {17, 9}, {24, 3}, {31, 9}, {35, 21}}, Shade(m, 0.9f));
-      p.Ellipse(24, 16, 5, 6, hollow);
-    } else {
-      p.Poly({{18, 8}, {30, 8}, {28, 18}, {20, 18}}, Shade(m, 0.7f));
-    }
-    if (Marked(look, "trim")) {  // an edging down the front and along the hem
-      const Rgb edging = HasAccent(look) ? look.accent.base : Rgb{236, 190, 58};
-      p.Poly({{6, 44}, {16, top}, {19, top}, {10, 43}, {24, 39}, {24, 42}}, edging);
-    }
-    p.Ellipse(24, Marked(look, "hood") ? 24.0f : top + 2, 3, 3, {236, 190, 58});  // the clasp
-  } else if (s == "belt") {
-    p.Poly({{2, 20}, {46, 18}, {46, 28}, {2, 30}}, m);
-    p.Rect(18, 14, 12, 20, {236, 190, 58});
-    p.Rect(21, 18, 6, 12, m);
-  } else if (s == "book") {
+  if (s == "book") {
     p.Rect(12, 8, 26, 34, {236, 230, 210});
     p.Rect(10, 6, 24, 34, m);
     p.Ellipse(22, 22, 6, 6, {236, 190, 58});
@@ -434,7 +83,9 @@ const std::map<std::string, Drawer>& Drawers() {
     for (const char* s : {"gloves", "gauntlets"}) d[s] = Hand;
     for (const char* s : {"ring", "band", "amulet", "charm", "fangs"}) d[s] = Jewel;
     for (const char* s : {"buckler", "roundshield", "heater", "kiteshield", "towershield"}) d[s] = Shield;
-    for (const char* s : {"cloak", "belt", "book", "flask", "vial"}) d[s] = Wearable;
+    d["cloak"] = Cloak;
+    d["belt"] = Belt;
+    for (const char* s : {"book", "flask", "vial"}) d[s] = Wearable;
     d["key"] = Key;
     return d;
   }();
@@ -550,9 +201,11 @@ bool DrawItemPicture(const ImageSpec& spec, const std::string& contentDir, Canva
   const std::string name = BaseName(spec.file);
   Sheet sheet(spec);
   std::vector<bool> drawn(static_cast<size_t>(spec.frames), false);
+  std::map<std::string, int> rowsOfShape;
   for (const TsvRow& row : rows) {
     Look look;
     if (!ParseLook(row.look, look, error)) return error = "items.tsv line " + std::to_string(row.sourceLine) + ": " + error, false;
+    look.tier = rowsOfShape[look.shape]++;
     const bool key = row.id >= 600 && row.id <= 699;
     int frame = row.iconFrame;
     if (name == "mouse.bmp") {
@@ -567,6 +220,7 @@ bool DrawItemPicture(const ImageSpec& spec, const std::string& contentDir, Canva
     if (name == "mouse.bmp") {
       look.material = {{186, 194, 206}};  // the pointer shows the weapon's form, not its metal or wear
       look.marks.clear();
+      look.tier = 0;
       HandWithWeapon(p, look);
     } else if (!PaintIcon(p, look, error)) {
       return error = "items.tsv line " + std::to_string(row.sourceLine) + ": " + error, false;
@@ -580,7 +234,9 @@ bool DrawItemPicture(const ImageSpec& spec, const std::string& contentDir, Canva
       if (frame == 39) GrabbingHand(p);
       else PlainHand(p);
     } else if (name == "chaves.bmp") {
-      Key(p, {"key", {{184, 120, 60}}, {{184, 120, 60}}, "", {}});  // a spare key
+      Look spare;  // a spare key
+      ParseLook("key bronze", spare, error);
+      Key(p, spare);
     } else {
       continue;  // an unused cell of the item sheet stays clear
     }

@@ -1,73 +1,54 @@
 #include "room_rules.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "thing_names.h"
 #include "units/object_clicks.h"
+#include "world/map_objects.h"
+#include "world/quest_carriers.h"
 
 namespace {
 
-// Who may take a map's quest item. "counted" rules hand it to the n-th
-// candidate with n drawn up to `countedMax`, so a room needs at least that
-// many; "first" rules (countedMax 1) need one.
-struct CarrierRule {
-  int map, sub;  // sub -1: any sub-location
-  int countedMax;
-  std::vector<const char*> kinds;
-  const char* item;
-};
+// A thing as the quest-item carrier it makes, if any.
+std::optional<Carrier> CarrierOf(const Thing& thing) {
+  if (thing.family == Thing::Monster) return MonsterCarrier(thing.code);
+  if (thing.family == Thing::Object) return ObjectCarrier(thing.code);
+  return std::nullopt;
+}
 
-const CarrierRule kCarrierRules[] = {
-    {7, -1, 3, {"coffin"}, "the Castle key 602"},
-    {23, -1, 1, {"chest"}, "the red gem 69"},
-    {26, -1, 1, {"chest"}, "the Lava key 604"},
-    {27, -1, 1, {"chest"}, "Vashek's key 605"},
-    {28, -1, 1, {"chest"}, "the Gem key 603"},
-    {39, -1, 1, {"chest"}, "the blue diamond 74"},
-    {41, -1, 1, {"demon2"}, "the blue gem 70"},
-    {44, -1, 1, {"chest"}, "the hammer 307"},
-    {48, -1, 4, {"chest"}, "the Volcano key 607"},
-    {52, 2, 1, {"spider"}, "the green gem 68"},
-    {56, -1, 4, {"box"}, "the Moir key 606"},
-    {58, -1, 1, {"chest"}, "the potion 49"},
-    {70, -1, 1, {"cyclops"}, "the necklace 705"},
-    {73, -1, 1, {"spider"}, "the red diamond 75"},
-    {78, -1, 1, {"orc2"}, "the Solek key 609"},
-    {87, -1, 1, {"chest"}, "the yellow gem 72"},
-    {92, -1, 1, {"dark-knight"}, "the Zediv key 610"},
-    {101, -1, 1, {"demon2"}, "a yellow diamond 76"},
-    {102, -1, 7, {"tombstones"}, "a yellow diamond 76"},
-    {112, -1, 6, {"orc2", "demon2", "spider"}, "a green diamond 73"},
-    {113, -1, 7, {"beholder", "skeleton-warrior"}, "a green diamond 73"},
-    {114, -1, 6, {"demon2", "scorpion"}, "a green diamond 73"},
-    {115, -1, 1, {"tombstones"}, "a green diamond 73"},
-    {116, -1, 5, {"spider", "cyclops"}, "a green diamond 73"},
-    {117, -1, 6, {"bat2", "orc2"}, "a green diamond 73"},
-    {118, -1, 7, {"skeleton-warrior", "zombie", "dark-knight"}, "a green diamond 73"},
-    // The Blue key goes to the first buckets or the first shelves, drawn
-    // per game: map 13 needs both (two rows).
-    {13, -1, 1, {"buckets"}, "the Blue key 601 (when the draw names buckets)"},
-    {13, -1, 1, {"shelves"}, "the Blue key 601 (when the draw names shelves)"},
-    // The ring's room is drawn from 121..128: each needs a goblin of the
-    // second kind.
-    {121, -1, 1, {"goblin2"}, "the ring 1208"}, {122, -1, 1, {"goblin2"}, "the ring 1208"},
-    {123, -1, 1, {"goblin2"}, "the ring 1208"}, {124, -1, 1, {"goblin2"}, "the ring 1208"},
-    {125, -1, 1, {"goblin2"}, "the ring 1208"}, {126, -1, 1, {"goblin2"}, "the ring 1208"},
-    {127, -1, 1, {"goblin2"}, "the ring 1208"}, {128, -1, 1, {"goblin2"}, "the ring 1208"},
-};
+int CountCarriers(const Room& room, const std::vector<Carrier>& kinds) {
+  return static_cast<int>(std::count_if(room.things.begin(), room.things.end(), [&](const Thing& thing) {
+    const auto carrier = CarrierOf(thing);
+    return carrier && std::find(kinds.begin(), kinds.end(), *carrier) != kinds.end();
+  }));
+}
 
+void NeedCarriers(const Room& room, const QuestCarriers& row, const std::vector<Carrier>& kinds, int needed,
+                  Problems& problems) {
+  const int candidates = CountCarriers(room, kinds);
+  if (candidates >= needed) return;
+  std::string names;
+  for (Carrier kind : kinds) names += (names.empty() ? "" : " or ") + CarrierNames(kind);
+  problems.Error(room.file, 0, "item " + std::to_string(row.itemId) + " needs " + std::to_string(needed) +
+                                   " carrier(s) of kind " + names + ", the room has " + std::to_string(candidates));
+}
+
+// A counted row hands its item to the n-th candidate, n drawn up to
+// drawnUpTo, so the room needs that many; a row whose kind is drawn per game
+// needs one of each kind.
 void CheckCarriers(const Room& room, Problems& problems) {
-  for (const CarrierRule& rule : kCarrierRules) {
-    if (rule.map != room.loc.map || (rule.sub >= 0 && rule.sub != room.loc.sub)) continue;
-    int candidates = 0;
-    std::string kinds;
-    for (const char* kind : rule.kinds) {
-      candidates += room.Count(kind);
-      kinds += (kinds.empty() ? "" : " or ") + std::string(kind);
+  for (const QuestCarriers& row : QuestCarrierRows()) {
+    const bool ring = row.map == ringRoom;
+    const int map = room.loc.map;
+    if (ring ? map < firstRingRoom || map > lastRingRoom : map != row.map) continue;
+    if (row.sub >= 0 && row.sub != room.loc.sub) continue;
+    if (row.kindDrawn) {
+      for (Carrier kind : row.kinds) NeedCarriers(room, row, {kind}, 1, problems);
+    } else {
+      NeedCarriers(room, row, row.kinds, std::max(row.drawnUpTo, 1), problems);
     }
-    if (candidates < rule.countedMax)
-      problems.Error(room.file, 0, std::string(rule.item) + " needs " + std::to_string(rule.countedMax) +
-                                       " carrier(s) of kind " + kinds + ", the room has " + std::to_string(candidates));
   }
 }
 

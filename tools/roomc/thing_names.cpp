@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "world/map_objects.h"
+
 namespace {
 
 // Grey (V, V, V) of each monster kind in layer 2.
@@ -66,4 +68,14 @@ std::optional<int> DecorationBlue(const std::string& name) {
   } catch (...) {
   }
   return std::nullopt;
+}
+
+std::string CarrierNames(Carrier carrier) {
+  std::string names;
+  const auto add = [&](const ThingName& thing, std::optional<Carrier> carries) {
+    if (carries == carrier) names += (names.empty() ? "" : " or ") + std::string(thing.name);
+  };
+  for (const ThingName& monster : kMonsters) add(monster, MonsterCarrier(monster.code));
+  for (const ThingName& object : kObjects) add(object, ObjectCarrier(object.code));
+  return names;
 }

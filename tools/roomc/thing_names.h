@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "world/quest_carriers.h"
+
 struct ThingName {
   const char* name;
   int code;  // monster grey V, object G, decoration B, blocks blue
@@ -17,3 +19,6 @@ std::optional<int> BlocksBlue(const std::string& name);
 // The list of valid names of one family, for error messages.
 std::string MonsterNames();
 std::string ObjectNames();
+// The legend's names of the things that may take a quest item as this
+// carrier, "a or b".
+std::string CarrierNames(Carrier carrier);

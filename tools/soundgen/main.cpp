@@ -1,6 +1,6 @@
 // brenmoor-soundgen CONTENT_DIR OUT_DIR
 //
-// Writes every sound file the game loads (sound_list.h) into OUT_DIR:
+// Writes every sound file the game loads (src/assets/sound_list.h) into OUT_DIR:
 // effects from the recipes in effects_*.cpp, music from the note data in
 // CONTENT_DIR/music/<track>.txt. On any error it prints one line naming the
 // file and exits with status 1.
@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "assets/sound_list.h"
 #include "effects.h"
 #include "levelling.h"
 #include "music_parser.h"
 #include "music_render.h"
 #include "ogg_writer.h"
-#include "sound_list.h"
 
 namespace fs = std::filesystem;
 using namespace brenmoor::soundgen;

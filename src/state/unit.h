@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "items/inventory_entry.h"
-#include "units/unit_kinds.h"
+#include "state/unit_kinds.h"
 
 struct Image;
 struct tItem;

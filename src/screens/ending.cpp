@@ -1,4 +1,4 @@
-#include "story/ending.h"
+#include "screens/ending.h"
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
@@ -8,8 +8,8 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
-#include "story/ending_scene.h"
-#include "story/ending_text.h"
+#include "screens/ending_scene.h"
+#include "screens/ending_text.h"
 #include "world/door_steps.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "story/game_menu.h"
+#include "screens/game_menu.h"
 
 #include "assets/asset_bank.h"
 #include "frontend/button.h"

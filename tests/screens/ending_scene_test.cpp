@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "story/ending_scene.h"
+#include "screens/ending_scene.h"
 
 namespace {
 // Steps until the text stops rising, returning how many frames it took.

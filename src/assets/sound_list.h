@@ -2,7 +2,9 @@
 // The generator writes exactly these files and the tests check each of them.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace brenmoor::sounds {
@@ -58,8 +60,8 @@ constexpr bool Loops(const SoundFile& file) {
     return file.kind != SoundKind::Effect;
 }
 
-inline constexpr std::array kSoundFiles = {
-    // General effects.
+// The general effects, in the order of the game's effect table.
+inline constexpr std::array kEffectFiles = {
     Effect("bau_abrindo_v1.ogg"),
     Effect("usando_pocao_v1.ogg"),
     Quiet(Effect("clique_v1.ogg"), 8.0),  // every button of every screen
@@ -80,7 +82,10 @@ inline constexpr std::array kSoundFiles = {
     Quiet(Loop("fogueira_v1.ogg"), 6.0),  // burns on under everything while on screen
     Effect("logo_entrada.ogg"),
     Effect("logo_brilho.ogg"),
-    // Attacks.
+};
+
+// The attacks, entries 1 on of the attack table.
+inline constexpr std::array kAttackFiles = {
     Effect("ataque_v1.ogg"),
     Effect("ataque_v2.ogg"),
     Effect("explosao_v1.ogg"),
@@ -101,7 +106,10 @@ inline constexpr std::array kSoundFiles = {
     Effect("magia_v1.ogg"),
     Effect("magia_v2.ogg"),
     Effect("magia_v3.ogg"),
-    // Putting on worn items.
+};
+
+// Putting on worn items, one for each slot.
+inline constexpr std::array kEquipFiles = {
     Effect("anel_v1.ogg"),
     Effect("arma_v1.ogg"),
     Effect("armadura_v1.ogg"),
@@ -113,13 +121,19 @@ inline constexpr std::array kSoundFiles = {
     Effect("luva_v1.ogg"),
     Effect("mantocapa_v1.ogg"),
     Effect("calca_v1.ogg"),
-    // Coins, doors, stairs, level up.
+};
+
+// Coins falling, two variants.
+inline constexpr std::array kCoinFiles = {
     Effect("moedas_caindo_v1.ogg"),
     Effect("moedas_caindo_v2.ogg"),
-    Effect("porta_v1.ogg"),
-    Effect("escadas_v1.ogg"),
-    Effect("level_up_v1.ogg"),
-    // Music.
+};
+inline constexpr SoundFile kDoorFile = Effect("porta_v1.ogg");
+inline constexpr SoundFile kStairsFile = Effect("escadas_v1.ogg");
+inline constexpr SoundFile kLevelUpFile = Effect("level_up_v1.ogg");
+
+// The music, in the order of the game's music table.
+inline constexpr std::array kMusicFiles = {
     Track("intro.ogg"),
     Track("world.ogg"),
     Track("castle_1.ogg"),
@@ -130,7 +144,11 @@ inline constexpr std::array kSoundFiles = {
     Track("castle_5.ogg"),
     Track("vashek.ogg"),
     Track("final_v1.ogg"),
-    // Death cries: three variants for the hero and each creature family.
+};
+
+// Death cries: three variants, _v1 to _v3, for the hero and each creature
+// family.
+inline constexpr std::array kDeathCryFiles = {
     Effect("humano_morrendo_v1.ogg"),
     Effect("humano_morrendo_v2.ogg"),
     Effect("humano_morrendo_v3.ogg"),
@@ -186,5 +204,28 @@ inline constexpr std::array kSoundFiles = {
     Effect("ciclope_morrendo_v2.ogg"),
     Effect("ciclope_morrendo_v3.ogg"),
 };
+
+// The three death cries of a family ("goblin"), first to third.
+constexpr std::array<std::string_view, 3> DeathCries(std::string_view family) {
+    std::array<std::string_view, 3> cries{};
+    std::size_t found = 0;
+    for (const SoundFile& file : kDeathCryFiles)
+        if (found < cries.size() && file.name.starts_with(family) && file.name.substr(family.size()).starts_with("_morrendo_v"))
+            cries[found++] = file.name;
+    return cries;
+}
+
+template <std::size_t... N>
+constexpr auto Joined(const std::array<SoundFile, N>&... lists) {
+    std::array<SoundFile, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(lists.begin(), lists.end(), all.begin() + at), at += N), ...);
+    return all;
+}
+
+// Every file, each once.
+inline constexpr auto kSoundFiles =
+    Joined(kEffectFiles, kAttackFiles, kEquipFiles, kCoinFiles,
+           std::array{kDoorFile, kStairsFile, kLevelUpFile}, kMusicFiles, kDeathCryFiles);
 
 }  // namespace brenmoor::sounds

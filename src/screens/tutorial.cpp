@@ -1,4 +1,4 @@
-#include "story/tutorial.h"
+#include "screens/tutorial.h"
 
 #include <cmath>
 #include <string>
@@ -17,7 +17,7 @@
 #include "state/random.h"
 #include "state/utility.h"
 #include "story/messages.h"
-#include "story/tutorial_text.h"
+#include "screens/tutorial_text.h"
 #include "units/combat.h"
 #include "units/effects.h"
 #include "units/loot.h"

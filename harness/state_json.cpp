@@ -1,4 +1,4 @@
-#include "state/state_json.h"
+#include "state_json.h"
 
 #include "assets/sounds.h"
 #include "platform/audio.h"
@@ -10,7 +10,7 @@
 #include "units/loot.h"
 #include "story/messages.h"
 #include "story/quests.h"
-#include "story/tutorial.h"
+#include "screens/tutorial.h"
 #include "units/effects.h"
 #include "world/door.h"
 #include "world/map_rules.h"

@@ -1,4 +1,4 @@
-#include "story/ending_scene.h"
+#include "screens/ending_scene.h"
 
 namespace {
 constexpr float glowMost = 0.25f;
