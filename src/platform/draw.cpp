@@ -175,15 +175,24 @@ static SDL_Texture* TintedTexture(const Image* constImage) {
   return slot->texture;
 }
 
+// Neighbouring squares of a row that show are copied as one: at a
+// whole-number position the pixels land just where the squares would put
+// them, and the frame's list holds a few copies instead of a hundred.
 static void DrawBySquares(const Image* image, SDL_Texture* texture, const SDL_FRect& dest) {
   const int rows = static_cast<int>(image->emptySquares.size()) / image->squareColumns;
+  const bool whole = dest.x == std::floor(dest.x) && dest.y == std::floor(dest.y);
+  auto empty = [&](int r, int col) { return image->emptySquares[static_cast<size_t>(r) * image->squareColumns + col]; };
   for (int r = 0; r < rows; r++)
     for (int col = 0; col < image->squareColumns; col++) {
-      if (image->emptySquares[static_cast<size_t>(r) * image->squareColumns + col]) continue;
+      if (empty(r, col)) continue;
+      int last = col;
+      while (whole && last + 1 < image->squareColumns && !empty(r, last + 1)) last++;
       const int x0 = col * imageSquare, y0 = r * imageSquare;
-      const SDL_Rect part{x0, y0, std::min(imageSquare, image->width - x0), std::min(imageSquare, image->height - y0)};
+      const SDL_Rect part{x0, y0, std::min((last - col + 1) * imageSquare, image->width - x0),
+                          std::min(imageSquare, image->height - y0)};
       const SDL_FRect to{dest.x + x0, dest.y + y0, static_cast<float>(part.w), static_cast<float>(part.h)};
       QueueCopy(texture, &part, to);
+      col = last;
     }
 }
 
