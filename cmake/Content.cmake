@@ -62,7 +62,18 @@ target_sources(brenmoor-imagegen PRIVATE ${CMAKE_SOURCE_DIR}/tools/itemc/items_t
 target_include_directories(brenmoor-imagegen PRIVATE ${CMAKE_SOURCE_DIR}/tools/itemc)
 add_custom_command(OUTPUT ${IMAGES_STAMP} APPEND DEPENDS ${CMAKE_SOURCE_DIR}/content/items.tsv)
 
-add_custom_target(content ALL DEPENDS ${CONTENT_OUTPUTS})
+# A build that only checks the code (the sanitized one) takes the content
+# another build folder generated, as links, instead of making it again.
+set(BRENMOOR_CONTENT_FROM "" CACHE PATH "A game folder whose generated content this build links to instead of making its own")
+if(BRENMOOR_CONTENT_FROM)
+  set(links)
+  foreach(item images sounds maps itens.dat augusta.ttf)
+    list(APPEND links COMMAND ln -sfn ${BRENMOOR_CONTENT_FROM}/${item} ${GAME_DIR}/${item})
+  endforeach()
+  add_custom_target(content ${links} COMMENT "Linking the content of ${BRENMOOR_CONTENT_FROM}")
+else()
+  add_custom_target(content ALL DEPENDS ${CONTENT_OUTPUTS})
+endif()
 
 # --- Art review -------------------------------------------------------------
 # The pictures' lettering uses the game font, so they are drawn after it is
@@ -96,7 +107,9 @@ add_custom_command(
   DEPENDS brenmoor-roomc ${WORLD_SOURCES} ${CMAKE_SOURCE_DIR}/content/art/palette.txt
   COMMENT "Compiling and checking the rooms")
 add_custom_target(rooms DEPENDS ${ROOMS_STAMP})
-add_dependencies(content rooms)
+if(NOT BRENMOOR_CONTENT_FROM)
+  add_dependencies(content rooms)
+endif()
 
 # The contact sheet: every image of the table on one labelled picture, for
 # reviewing the art (`cmake --build . --target contact-sheet`).

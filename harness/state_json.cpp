@@ -9,6 +9,7 @@
 #include "items/merchant_prices.h"
 #include "units/loot.h"
 #include "story/messages.h"
+#include "items/wear_refusal.h"
 #include "story/quests.h"
 #include "screens/tutorial.h"
 #include "units/effects.h"
@@ -251,6 +252,7 @@ nlohmann::json GameStateJson() {
   j["vashek"] = VashekJson();
   j["quests"] = QuestsJson();
   j["messages"] = MessagesJson();
+  j["inventoryNote"] = RefusalNoteText();
   j["monstersLeft"] = flow.monstersLeft;
   j["greenDoorPaid"] = flags.greenDoorPaid;
   j["map103Pick"] = flags.map103Pick;

@@ -204,6 +204,8 @@ void Execute(const ScriptCommand& c) {
       InjectMouseMove(display.originX + c.a * tileSize + tileSize / 2, display.originY + c.b * tileSize + tileSize / 2);
       break;
     case ScriptCommand::MouseUnit: PointAtUnit(c); break;
+    case ScriptCommand::MouseInGame: InjectMouseMove(display.originX + c.a, display.originY + c.b); break;
+    case ScriptCommand::Drawing: DrawFrames(c.a == 1); break;
     case ScriptCommand::SaveSlot:
       if (!SaveGame(c.a, &error)) Fail(c, error);
       break;

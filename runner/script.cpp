@@ -56,18 +56,79 @@ std::string RestOfLine(std::istringstream& in) {
   return rest.substr(start, rest.find_last_not_of(" \t") + 1 - start);
 }
 
-// One line's command(s); `click` stands for five of them.
+// Adds the line's commands, each a copy of one made from the line.
+struct Adder {
+  Script& script;
+  ScriptCommand& c;
+  void operator()(ScriptCommand::Kind kind) const {
+    ScriptCommand copy = c;
+    copy.kind = kind;
+    script.commands.push_back(copy);
+  }
+  void Wait(int frames) const {
+    c.a = frames;
+    (*this)(ScriptCommand::Frames);
+  }
+  // The left button pressed and, a frame later, released.
+  void Press() const {
+    c.button = mouseLeft;
+    (*this)(ScriptCommand::Down);
+    Wait(1);
+    (*this)(ScriptCommand::Up);
+  }
+  // After the pointer's move, a frame for the game to see what is under it,
+  // then the press: what a player's click on a tile or a unit takes.
+  void PointAndPress() const {
+    Wait(1);
+    Press();
+  }
+  // Where the pointer's kind put it at (x, y): a click there, and a frame.
+  void ClickAt(ScriptCommand::Kind pointer, int x, int y) const {
+    c.a = x;
+    c.b = y;
+    (*this)(pointer);
+    Press();
+    Wait(1);
+  }
+};
+
+// From the program's start to the camp's first frame as a player gets
+// there: the logo and the title played out, the Portuguese flag if asked,
+// New Game, the story's start button. None of it is drawn but the camp.
+// The clicks count from the corner of the game's own area, which is at
+// (8, 8) in a window.
+bool ParseNewGame(std::istringstream& in, Script& script, const Adder& add, std::string& why) {
+  bool portuguese = false;
+  script.displayMode = 0;
+  for (std::string word; in >> word;) {
+    if (word == "window" || word == "fullscreen") script.displayMode = word == "fullscreen";
+    else if (word == "english" || word == "portuguese") portuguese = word == "portuguese";
+    else return why = "new-game takes window or fullscreen, english or portuguese", false;
+  }
+  add.c.a = 0;
+  add(ScriptCommand::Drawing);
+  add.Wait(700);  // the studio logo and the title animation
+  if (portuguese) {
+    add.ClickAt(ScriptCommand::MouseInGame, 37, 586);  // the Portuguese flag
+    add.Wait(2);
+  }
+  add.ClickAt(ScriptCommand::MouseInGame, 416, 227);  // New Game
+  add.Wait(120);  // the title fades; the story's start button wakes
+  add.c.a = 1;
+  add(ScriptCommand::Drawing);
+  add.ClickAt(ScriptCommand::MouseInGame, 416, 572);  // Start your journey!: its last frame is the camp's first
+  return true;
+}
+
+// One line's command(s); `click`, `click-tile` and `click-unit` stand for
+// five of them, `new-game` for the whole way to the first room.
 bool ParseLine(const std::string& line, int number, bool first, Script& script, std::string& why) {
   std::istringstream in(line);
   std::string verb;
   in >> verb;
   ScriptCommand c;
   c.line = number;
-  auto add = [&](ScriptCommand::Kind kind) {
-    ScriptCommand copy = c;
-    copy.kind = kind;
-    script.commands.push_back(copy);
-  };
+  const Adder add{script, c};
   std::string w1, w2, w3;
   if (!script.commands.empty() && (script.commands.back().kind == ScriptCommand::Close ||
                                    script.commands.back().kind == ScriptCommand::Signal))
@@ -79,17 +140,16 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 0) return why = "frames takes a count", false;
     add(ScriptCommand::Frames);
+  } else if (verb == "new-game") {
+    if (!first) return why = verb + " must be the first command", false;
+    return ParseNewGame(in, script, add, why);
   } else if (verb == "mouse" || verb == "click") {
     in >> w1 >> w2;
     if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b)) return why = verb + " takes X Y", false;
     add(ScriptCommand::Mouse);
     if (verb == "click") {
-      c.button = mouseLeft;
-      add(ScriptCommand::Down);
-      c.a = 1;
-      add(ScriptCommand::Frames);
-      add(ScriptCommand::Up);
-      add(ScriptCommand::Frames);
+      add.Press();
+      add.Wait(1);
     }
   } else if (verb == "down" || verb == "up") {
     in >> w1;
@@ -128,10 +188,11 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     if (w1 != "in" && w1 != "out") return why = "focus takes in or out", false;
     c.a = w1 == "in";
     add(ScriptCommand::Focus);
-  } else if (verb == "goto" || verb == "mouse-tile") {
+  } else if (verb == "goto" || verb == "mouse-tile" || verb == "click-tile") {
     in >> w1 >> w2;
     if (!ParseInt(w1, c.a) || !ParseInt(w2, c.b)) return why = verb + (verb == "goto" ? " takes MAP SUB" : " takes TX TY"), false;
     add(verb == "goto" ? ScriptCommand::Goto : ScriptCommand::MouseTile);
+    if (verb == "click-tile") add.PointAndPress();
   } else if (verb == "give") {
     in >> w1;
     c.b = 1;
@@ -160,13 +221,14 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     in >> w1;
     if (!ParseInt(w1, c.a) || c.a < 1 || c.a > 5) return why = verb + " takes a slot 1 to 5", false;
     add(verb == "save" ? ScriptCommand::SaveSlot : verb == "load" ? ScriptCommand::LoadSlot : ScriptCommand::Damage);
-  } else if (verb == "mouse-unit") {
+  } else if (verb == "mouse-unit" || verb == "click-unit") {
     in >> w1;
     c.text = w1;
     if (w1.rfind("type:", 0) == 0 ? !ParseInt(w1.substr(5), c.a) : !ParseInt(w1, c.a))
-      return why = "mouse-unit takes a kind or type:T", false;
+      return why = verb + " takes a kind or type:T", false;
     c.b = w1.rfind("type:", 0) == 0;
     add(ScriptCommand::MouseUnit);
+    if (verb == "click-unit") add.PointAndPress();
   } else if (verb == "drop") {
     in >> w1 >> w2 >> w3;  // "coin" stands for item 0
     if ((w1 != "coin" && !ParseInt(w1, c.a)) || !ParseInt(w2, c.b) || !ParseInt(w3, c.c))

@@ -10,6 +10,9 @@ struct Action {
   Key key = Key::Escape;
 };
 std::deque<Action> queue;
+int clickGap = 0;
+int frame = 0;
+int lastPress = -1000;
 }  // namespace
 
 void HandClick(int x, int y, int button) {
@@ -43,13 +46,19 @@ void HandKey(Key key) {
 
 bool HandBusy() { return !queue.empty(); }
 void HandClear() { queue.clear(); }
+void SetClickGap(int frames) { clickGap = frames; }
 
 void HandStep() {
+  frame++;
   if (queue.empty()) return;
   Action& a = queue.front();
   switch (a.kind) {
     case Action::Move: InjectMouseMove(a.x, a.y); break;
-    case Action::Press: InjectMouseButton(a.button, true); break;
+    case Action::Press:
+      if (frame - lastPress < clickGap) return;  // the finger is not that quick
+      lastPress = frame;
+      InjectMouseButton(a.button, true);
+      break;
     case Action::Release: InjectMouseButton(a.button, false); break;
     case Action::Type: InjectChar(static_cast<uint32_t>(a.character)); break;
     case Action::KeyHit: InjectKeyHit(a.key); break;

@@ -18,3 +18,5 @@ bool HandBusy();
 // Carries out the next queued action; call once a frame.
 void HandStep();
 void HandClear();
+// The fewest frames between two presses of a button (0: as fast as frames go).
+void SetClickGap(int frames);

@@ -2,13 +2,17 @@
 // Game to the ending, as a player with the walkthrough beside him would:
 // by the pointer and the keys alone, seeing only what is on the screen.
 //
-//   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--real-time]
+//   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--pace full|human] [--real-time]
 //                        [--compare-drawing]
+//
+// At a human's pace it reacts a quarter of a second late, clicks at most
+// four times a second and, dying, loads its last save; its last line counts
+// the deaths.
 //
 // Exit 0 when the game is won (or MAP is reached: the castle's lower floors
 // are played while the upper ones are tuned), 1 with the room, the route
-// step and the reason when it cannot go on. --real-time plays at a player's
-// pace, so that SDL's disk sound card captures the game's sound as heard.
+// step and the reason when it cannot go on. --real-time runs on the wall
+// clock, so that SDL's disk sound card captures the game's sound as heard.
 // --compare-drawing draws every frame drawn in part again in full and fails
 // the walk when the two differ.
 #include <cstdio>
@@ -23,9 +27,8 @@
 
 namespace {
 int Usage() {
-  std::fprintf(stderr,
-               "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--real-time] "
-               "[--compare-drawing]\n");
+  std::fprintf(stderr, "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] "
+                       "[--pace full|human] [--real-time] [--compare-drawing]\n");
   return 2;
 }
 }  // namespace
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
     else if (arg == "--report") options.reportDir = value;
     else if (arg == "--route") routeFile = value;
     else if (arg == "--stop-at") options.stopAtMap = std::atoi(value.c_str());
+    else if (arg == "--pace" && (value == "full" || value == "human"))
+      options.pace = value == "human" ? Pace::Human : Pace::Full;
     else return Usage();
   }
   std::vector<RouteStep> route;

@@ -16,8 +16,10 @@
 #include "platform/fatal.h"
 #include "platform/image.h"
 #include "state/game_state.h"
+#include "state/utility.h"
 #include "units/combat.h"
 #include "units/object_clicks.h"
+#include "floors.h"
 #include "hand.h"
 #include "report.h"
 #include "sight.h"
@@ -59,7 +61,16 @@ struct Walk {
   int bought = 0;       // pieces bought this step
   int savePhase = 0;
   std::map<const void*, int> gearTries;  // this room: drags of each bag entry onto its slot
+  // Dying, the player loads the game he saved last and goes on from there.
+  size_t savedStep = 0;       // the route step that saved it
+  bool reloading = false;     // dead: on the way through the menu and the load page
+  int deathsSinceSave = 0;
 } walk;
+
+// More potions than a bag could ever want.
+constexpr int stackOfPotions = 10;
+// A place that kills the hero this often in a row is not his to pass.
+constexpr int deathsAtOnePlace = 8;
 
 // Where the window's trade screen and save page keep their controls.
 namespace screen {
@@ -73,12 +84,16 @@ ScreenPoint StockSlot(int slot) {
 ScreenPoint StockPageArrow(int page) { return page == 1 ? ScreenPoint{394, 451} : ScreenPoint{357, 451}; }
 ScreenPoint HeroSlot(int slot) { return {548 + 48 * (slot % 5), 108 + 48 * (slot / 5)}; }
 constexpr ScreenPoint buyButton{200, 505}, sellButton{400, 505}, quitButton{700, 505}, confirmButton{345, 405};
-constexpr ScreenPoint firstSaveSlot{424, 205}, yesButton{345, 398};
+// The in-game menu's row that opens the load page.
+constexpr int gameMenuLoadRow = 2;
+constexpr ScreenPoint firstSaveSlot{424, 205}, yesButton{345, 398}, noButton{503, 398}, playButton{345, 560};
 }  // namespace screen
 
-[[noreturn]] void Finish(int status, const std::string& message) {
+[[noreturn]] void Finish(int status, const std::string& said) {
   if (const int unlike = FramesUnlikeFullRedraw(); unlike && !status)
     return Finish(1, std::to_string(unlike) + " frames drawn in part differ from them drawn in full");
+  ReportFloors(walk.options.reportDir);
+  const std::string message = said + ", " + std::to_string(Deaths()) + (Deaths() == 1 ? " death" : " deaths");
   if (status) ReportFailure(message);
   else std::printf("walkthrough: %s\n", message.c_str());
   ReportChart("Brenmoor walkthrough, seed " + std::to_string(walk.options.seed) + ": " + message);
@@ -151,25 +166,32 @@ bool UseFirst(int slot) {
   return true;
 }
 
+// A potion drunk counts for the floor's tally.
+bool Drink(int slot) {
+  if (!UseFirst(slot)) return false;
+  TallyPotion();
+  return true;
+}
+
 // Below half his energy in a fight (several blows can land at once), two
 // fifths out of one, he drinks the potion that fills him best without
 // waste, the vigour potion last of all.
 bool Low() {
   const Tunit& hero = *progress.player;
   const int tenths = MonstersInView().empty() ? 4 : 5;
-  return hero.energy * 10 < hero.maxEnergy * tenths;
+  return EnergySeen() * 10 < hero.maxEnergy * tenths;
 }
 
 bool DrinkIfLow() {
   const Tunit& hero = *progress.player;
   if (!Low()) return false;
-  const int missing = hero.maxEnergy - hero.energy;
+  const int missing = hero.maxEnergy - EnergySeen();
   for (int power : {50, 30, 15})
     if (power <= missing || power == 15)
-      if (UseFirst(CarriedSlot([power](const tItem& i) { return IsHealingPotion(i.id) && i.power == power; })))
+      if (Drink(CarriedSlot([power](const tItem& i) { return IsHealingPotion(i.id) && i.power == power; })))
         return true;
-  if (UseFirst(CarriedSlot([](const tItem& i) { return IsHealingPotion(i.id); }))) return true;
-  return UseFirst(CarriedSlot([&](const tItem& i) { return i.id == vigourPotionId && i.levelRequired <= hero.level; }));
+  if (Drink(CarriedSlot([](const tItem& i) { return IsHealingPotion(i.id); }))) return true;
+  return Drink(CarriedSlot([&](const tItem& i) { return i.id == vigourPotionId && i.levelRequired <= hero.level; }));
 }
 
 // Low and out of potions, he runs for one lying in view, fight or not
@@ -238,13 +260,31 @@ bool SpendLevel() {
 
 // --- Goals ------------------------------------------------------------------
 
+// The hand goes where the weakest monster was seen (fewer blows are taken
+// while it dies); at a human's pace it may have stepped away since.
+// A monster seen in a doorway that is stepping out of it is not struck
+// there: the blow would land on the door and take the hero through it (a
+// person sees the step begin and holds his click).
+bool InDoorway(const Glimpse& glimpse) {
+  const ScreenPoint now = UnitPoint(*glimpse.unit);
+  if (now.x == glimpse.at.x && now.y == glimpse.at.y) return false;
+  for (const auto& door : DoorsInView())
+    if (TilePoint(door->tileX, door->tileY).x == glimpse.at.x && TilePoint(door->tileX, door->tileY).y == glimpse.at.y)
+      return true;
+  return false;
+}
+
 bool Clear() {
-  auto monsters = MonstersInView();
-  if (monsters.empty()) return true;
-  // The weakest first: fewer blows taken while it dies.
-  const auto target = *std::min_element(monsters.begin(), monsters.end(),
-                                        [](const auto& a, const auto& b) { return a->energy < b->energy; });
-  HandClick(UnitPoint(*target).x, UnitPoint(*target).y);
+  if (MonstersInView().empty()) return true;
+  auto seen = MonstersSeen();
+  if (HumanPace()) seen.erase(std::remove_if(seen.begin(), seen.end(), InDoorway), seen.end());
+  if (seen.empty()) {
+    HandWait(1);
+    return false;
+  }
+  const auto target = *std::min_element(seen.begin(), seen.end(),
+                                        [](const auto& a, const auto& b) { return a.energy < b.energy; });
+  HandClick(target.at.x, target.at.y);
   HandWait(7);
   return false;
 }
@@ -613,7 +653,10 @@ bool Trade(int count, int perTrade, Pick pick) {
   return false;
 }
 
+// Killed since his last save, a player learns: this time the potions come
+// before any gear, as many as the gold pays for.
 bool Buy(int itemId, int count) {
+  if (itemId == anyHealingPotion && walk.deathsSinceSave > 0) count = generalSlots * stackOfPotions;
   return Trade(count, count, [itemId] { return StockSlotOf(itemId); });
 }
 
@@ -670,6 +713,8 @@ void SaveOnPage() {
   } else {
     if (panels.slotPageNotice.size() && !panels.savedMessageTime) Fail("the game was not saved: " + panels.slotPageReason);
     walk.savePhase = 2;
+    walk.savedStep = walk.step;
+    walk.deathsSinceSave = 0;
     HandWait(30);
     HandKey(Key::Escape);
     HandWait(10);
@@ -721,6 +766,7 @@ void EnterRoomIfNew() {
   if (flow.currentMap == walk.roomMap && flow.currentSub == walk.roomSub) return;
   walk.roomMap = flow.currentMap;
   walk.roomSub = flow.currentSub;
+  ForgetRoom();
   walk.monstersSeen = static_cast<int>(MonstersInView().size());
   walk.gearTries.clear();
   walk.heldOnEntry.clear();
@@ -730,9 +776,61 @@ void EnterRoomIfNew() {
   if (walk.options.stopAtMap == flow.currentMap) Finish(0, "reached map " + std::to_string(flow.currentMap));
 }
 
+// Dead, the player counts it and opens his last save from the game-over
+// menu, as a person would.
+void Die() {
+  if (!HumanPace()) Fail("the hero died");  // the full pace wins without a death
+  if (!walk.reloading) {
+    walk.reloading = true;
+    TallyDeath();
+    if (++walk.deathsSinceSave >= deathsAtOnePlace)
+      Fail("the hero died " + std::to_string(walk.deathsSinceSave) + " times since his last save");
+  }
+  if (!panels.gameMenuOpen) {
+    HandWait(10);
+    return;
+  }
+  // A click still on its way when he fell may have hit the menu's Main
+  // Menu or New Game: the question is answered No.
+  if (panels.quitConfirmOpen || panels.newGameConfirmOpen) {
+    Press(screen::noButton, 10);
+    return;
+  }
+  const auto& row = ui.gameMenuTable[screen::gameMenuLoadRow];
+  HandWait(60);  // the game-over music, a moment of regret
+  Press({display.originX + ToInt(row[menuX]) + ImageWidth(imgButton) / 2,
+         display.originY + ToInt(row[menuY]) + ImageHeight(imgButton) / 2}, 10);
+}
+
+// The load page: the first slot, then its Play button. Come there by a
+// stray key or click, he leaves it again.
+void LoadOnPage() {
+  if (!walk.reloading) {
+    HandKey(Key::Escape);
+    HandWait(10);
+  } else if (panels.slotSelected == 0) Press(screen::firstSaveSlot, 6);
+  else Press(screen::playButton, 10);
+}
+
+// Back from the load, the route goes on after the step that saved.
+void ResumeAfterLoad() {
+  walk.reloading = false;
+  walk.step = walk.savedStep;
+  NextStep();
+  walk.roomMap = walk.roomSub = -1;
+  ForgetRoom();
+}
+
 void PlayRoom() {
-  if (flow.transitionBusy || flow.mapChangePending || !progress.player) return;
-  if (progress.player->state == unitDead) Fail("the hero died");
+  if (!progress.player) return;
+  if (progress.player->state == unitDead) return Die();
+  if (walk.reloading) ResumeAfterLoad();
+  if (panels.gameMenuOpen) {  // a stray Escape opened it: closed again
+    HandKey(Key::Escape);
+    HandWait(10);
+    return;
+  }
+  if (flow.transitionBusy || flow.mapChangePending) return;
   EnterRoomIfNew();
   CountKills();
   // Behind the merchant's screen the bag is his to trade, not to use.
@@ -751,6 +849,7 @@ void PlayRoom() {
 void StartWalk(std::vector<RouteStep> route, const WalkOptions& options) {
   walk.route = std::move(route);
   walk.options = options;
+  SetPace(options.pace);
   OpenReport(options.reportDir);
 }
 
@@ -758,6 +857,9 @@ void WalkFrame() {
   walk.frames++;
   if (flow.screen != Screen::Title && ++walk.stepFrames > stepFrameLimit)
     Fail("the step takes too long on the " + std::string(ScreenName(flow.screen)) + " screen");
+  const bool playing = flow.screen == Screen::Play || flow.screen == Screen::Save || flow.screen == Screen::Load;
+  if (playing && progress.player) TallyFrame(!MonstersInView().empty());
+  if (flow.screen == Screen::Play) LookAtRoom();  // the eye never rests, the hand may
   HandStep();
   if (HandBusy()) return;
   switch (flow.screen) {
@@ -778,6 +880,7 @@ void WalkFrame() {
       break;
     case Screen::Play: PlayRoom(); break;
     case Screen::Save: SaveOnPage(); break;
+    case Screen::Load: LoadOnPage(); break;
     case Screen::Ending:
       walk.endingSeen = true;
       HandWait(600);

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "pace.h"
 #include "route.h"
 
 struct WalkOptions {
   std::string reportDir;  // one line and one picture per room entered; empty: none
   int stopAtMap = 0;      // stop with success on first entering this map (0: play to the end)
   unsigned seed = 1;      // named in the report's chart
+  Pace pace = Pace::Full;
 };
 
 void StartWalk(std::vector<RouteStep> route, const WalkOptions& options);

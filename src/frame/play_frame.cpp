@@ -360,12 +360,14 @@ PlayExit PlayFrame() {
     DrawImage(images[imgMouse], static_cast<float>(MouseX()), static_cast<float>(MouseY()), pointer.cursorFrame);
   }
   const bool changingMap = flow.mapChangePending == 1;  // that frame is not shown
+  // This room's unused clicks go before the next room fades in: a press
+  // made while it fades in is the next room's first click.
+  DiscardUnusedClick();
   if (changingMap) {
     LoadMap(2);
     WorldTint();
   }
   SetColor(255, 255, 255);
-  DiscardUnusedClick();
   if (!changingMap) Flip();
   return exit;
 }

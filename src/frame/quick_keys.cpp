@@ -25,13 +25,20 @@ struct LevelUpButtons {
 bool HeroDead() { return progress.player && progress.player->state == unitDead; }
 
 int ChosenValue(int choice);
+
+// What a choice adds: a point of attack or defence, or as much energy as
+// the new level, five at most. The button shows it before the choice.
+int ChoiceGain(int choice, int level) {
+  if (choice != chooseEnergy) return 1;
+  return level + 1 <= 5 ? level + 1 : 5;
+}
 }  // namespace
 
 void ApplyLevelUpChoice(int choice) {
   Tunit& hero = *progress.player;
   if (choice == chooseEnergy) {
+    hero.maxEnergy += ChoiceGain(choice, hero.level);
     hero.level += 1;
-    hero.maxEnergy += hero.level <= 5 ? hero.level : 5;
   } else {
     if (choice == chooseAttack) hero.attack += 1;
     else hero.defence += 1;
@@ -123,7 +130,8 @@ void LevelUpChoice() {
     const int y = levelUp.levelUpRows[row][held ? 1 : 0];
     SetColor(255, 255, 255);
     DrawImage(image, static_cast<float>(display.originX + bx), static_cast<float>(display.originY + y));
-    const std::string label = Tr(labels[row][0], labels[row][1]) + " = " + std::to_string(ChosenValue(row));
+    const std::string label = Tr(labels[row][0], labels[row][1]) + " = " + std::to_string(ChosenValue(row)) + "  (+" +
+                              std::to_string(ChoiceGain(row, progress.player->level)) + ")";
     const float lx = static_cast<float>(display.originX + bx + ImageWidth(image) / 2 - TextWidth(label) / 2);
     const float ly = static_cast<float>(display.originY + y + ImageHeight(image) / 2 - TextHeight(label) / 2);
     const bool over = PointerOver(display.originX + bx, display.originY + levelUp.levelUpRows[row][0],

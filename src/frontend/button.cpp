@@ -26,10 +26,22 @@ int PushButton(bool over, int& held) {
   return 0;
 }
 
+// GCC 12 warns falsely that copying the one-letter literal into the string
+// may overlap (-Wrestrict from inside the inlined std::string code, GCC bug
+// 105329); it is the one place the warning is silenced.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+void SetHeldCell(std::string& heldCell, bool held) { heldCell = held ? "1" : "0"; }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 int PushButton(bool over, std::string& heldCell) {
   int held = heldCell == "1" ? 1 : 0;
   int chosen = PushButton(over, held);
-  heldCell = held ? "1" : "0";
+  SetHeldCell(heldCell, held);
   return chosen;
 }
 

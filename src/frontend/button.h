@@ -13,6 +13,8 @@ struct Image;
 int PushButton(bool over, int& held);
 // The same with the flag kept as "0"/"1" in a menu table cell.
 int PushButton(bool over, std::string& heldCell);
+// Puts the flag into such a cell.
+void SetHeldCell(std::string& heldCell, bool held);
 
 // Whether the pointer is over a w x h box at (x, y).
 bool PointerOver(int x, int y, int w, int h);

@@ -8,6 +8,7 @@
 #include "items/inventory_slots.h"
 #include "items/item_tooltip.h"
 #include "items/player_slots.h"
+#include "items/wear_refusal.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
@@ -42,7 +43,11 @@ void HandleSlot(int slot) {
     held = PlayerSlot(slot);
   }
   if (held && !MouseDown(mouseLeft)) {
-    if (slot != held->slot && HeldStillInItsSlot() && CanPlace(*held, slot) == Placement::place) PlaceEntry(held, slot);
+    if (slot != held->slot && HeldStillInItsSlot()) {
+      const Placement placement = CanPlace(*held, slot);
+      if (placement == Placement::place) PlaceEntry(held, slot);
+      else if (held->item) SayWhyRefused(*held->item, slot, placement);
+    }
     held.reset();
   }
   if (ItemUseAllowed() && MouseDown(mouseRight)) {
@@ -103,7 +108,10 @@ void InventoryLayer() {
     DropEntryOnFloor(*panels.heldItem, MouseX(), MouseY());  // a refused drop leaves it in its slot
     panels.heldItem.reset();
   }
-  if (panels.inventoryOpen) DrawCharacterPanel();
+  if (panels.inventoryOpen) {
+    DrawCharacterPanel();
+    DrawRefusalNote(display.originX + 352, display.originY + 384);  // under the panel
+  }
   DrawTooltips();
   ResetDrawState();
   if (!panels.heldItem) FlushMouse();  // every action needs a fresh press

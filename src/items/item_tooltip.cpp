@@ -7,6 +7,7 @@
 #include "frontend/tooltip.h"
 #include "items/item_ids.h"
 #include "items/item_lookup.h"
+#include "items/wear_refusal.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -132,5 +133,6 @@ void DrawItemTooltipBox(const ItemTooltipText& text, bool wantsRight, int lift, 
 void DrawItemTooltip(const tItem& item, int slot) {
   const ItemTooltipText text = ItemTooltipLines(item);
   const TooltipPlace place = ItemTooltipPlace(slot, display.fullScreen, text.DetailLines());
-  DrawItemTooltipBox(text, MouseX() < place.halfWidth, place.lift, blueLabel);
+  const bool tooLow = progress.player && TooLowToUse(item, progress.player->level);
+  DrawItemTooltipBox(text, MouseX() < place.halfWidth, place.lift, tooLow ? redLabel : blueLabel);
 }

@@ -26,12 +26,38 @@ void DrawBanner(int centreX, int r, int g, int b, const std::string& caption) {
            static_cast<float>(y + h / 2 - TextHeight(caption) / 2));
 }
 
+// The page arrow sits on a plate of its own with the page count beside it,
+// so that over the open room it reads as the stock's page turner and not as
+// an exit arrow at the edge of the room.
+void DrawStockPagePlate(bool second) {
+  const float x = static_cast<float>(display.originX + 322), y = static_cast<float>(display.originY + 419);
+  constexpr float w = 90, h = 50;
+  SetColor(0, 0, 0);
+  SetAlpha(0.6f);
+  DrawRect(x, y, w, h);
+  SetAlpha(1.0f);
+  SetColor(150, 120, 60);  // the brass of the slot frames
+  DrawRect(x, y, w, 1);
+  DrawRect(x, y + h - 1, w, 1);
+  DrawRect(x, y, 1, h);
+  DrawRect(x + w - 1, y, 1, h);
+  SetFont(font18);
+  const std::string count = second ? "2/2" : "1/2";
+  const float centre = static_cast<float>(display.originX + (second ? 388 : 343));
+  SetColor(0, 0, 0);
+  DrawText(count, centre - static_cast<float>(TextWidth(count) / 2) - 1, y + 14);
+  SetColor(230, 210, 150);
+  DrawText(count, centre - static_cast<float>(TextWidth(count) / 2), y + 15);
+  SetColor(255, 255, 255);
+}
+
 // The arrow below the stock turns to the other page, dropping the stock
 // selection; page 2's arrow points back.
 void StockPageArrow(bool dialogOpen) {
   TradeScreen& t = panels.trade;
   const int ox = display.originX, oy = display.originY;
   const bool second = t.page == 2;
+  DrawStockPagePlate(second);
   const int turned = second ? PageArrow(ox + 345, oy + 444, ox + 330, oy + 424, 0.8f, t.pageArrowAlpha[1],
                                         t.pageArrowHeld, 180, !dialogOpen)
                             : PageArrow(ox + 384, oy + 444, ox + 367, oy + 424, 0.8f, t.pageArrowAlpha[0],

@@ -62,7 +62,7 @@ bool EscapeLeaves() {
 bool SavedMessageEnds() {
   if (panels.savedMessageTime == 0) return false;
   SetFont(font26);
-  DrawRedLine(Tr("Game saved.", "Jogo salvo."), savedMessageY);
+  DrawGoodNewsLine(Tr("Game saved.", "Jogo salvo."), savedMessageY);
   return Millisecs() - panels.savedMessageTime > savedMessageMs;
 }
 }  // namespace

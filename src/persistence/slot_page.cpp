@@ -136,14 +136,22 @@ void DrawCancelHint(const std::string& hint) {
   SetColor(255, 255, 255);
 }
 
-void DrawRedLine(const std::string& text, int y) {
+namespace {
+void DrawShadowedLine(const std::string& text, int y, int r, int g, int b) {
   const int w = TextWidth(text);
   SetColor(0, 0, 0);
   DrawText(text, X(415 - w / 2), Y(y));
-  SetColor(255, 50, 50);
+  SetColor(r, g, b);
   DrawText(text, X(416 - w / 2), Y(y));
   SetColor(255, 255, 255);
 }
+}  // namespace
+
+void DrawRedLine(const std::string& text, int y) { DrawShadowedLine(text, y, 255, 50, 50); }
+
+// Green, never the red of a failure: the player must read at a glance that
+// his game is kept.
+void DrawGoodNewsLine(const std::string& text, int y) { DrawShadowedLine(text, y, 90, 230, 90); }
 
 void DrawSlotPageNotice(int y, const Font* headlineFont) {
   if (panels.slotPageNotice.empty()) return;

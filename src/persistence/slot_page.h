@@ -33,6 +33,8 @@ void DrawCancelHint(const std::string& hint);
 
 // A red line centred at y of the play area, over a black copy one pixel left.
 void DrawRedLine(const std::string& text, int y);
+// The same in green, for what went well.
+void DrawGoodNewsLine(const std::string& text, int y);
 
 // The failure notice kept in the panels: its red headline at y and the
 // reason in a smaller font below it, wrapped to the play area's width.

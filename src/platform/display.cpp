@@ -520,7 +520,10 @@ static void PresentFrame() {
 void Flip() {
   PlatformContext& c = Ctx();
   if (!c.renderer) return;
-  PresentFrame();
+  if (c.framesDrawn)
+    PresentFrame();
+  else
+    DropQueuedFrame();
   c.framesPresented++;
   if (ClockIsVirtual())
     AdvanceVirtualClock();
@@ -534,6 +537,8 @@ void Flip() {
 uint64_t FramesPresented() { return Ctx().framesPresented; }
 
 void SetPresentHook(std::function<void()> hook) { Ctx().presentHook = std::move(hook); }
+
+void DrawFrames(bool on) { Ctx().framesDrawn = on; }
 
 bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) {
   PlatformContext& c = Ctx();

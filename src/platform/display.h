@@ -81,6 +81,12 @@ uint64_t FramesPresented();
 // Called at the end of every Flip; the script runner feeds its input here.
 void SetPresentHook(std::function<void()> hook);
 
+// While off, every Flip runs as ever (clock, events, hook) but leaves the
+// screen as it was: the script runner's way through the logo and the title,
+// which no check looks at, at a fraction of their drawing's cost. The first
+// frame after it is switched back on is drawn in full.
+void DrawFrames(bool on);
+
 // Frames are drawn only where they differ from the last. For tests and
 // measures: with compare on, every frame drawn in part is drawn again in
 // full and the two pictures compared (a difference is told on standard

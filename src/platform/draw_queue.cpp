@@ -412,6 +412,13 @@ void DrawLastAgainInFull() {
 
 bool DrawingQueued() { return !queued.commands.empty(); }
 
+void DropQueuedFrame() {
+  for (const DrawCommand& command : queued.commands)
+    if (command.op == Op::Tint) Run(command, queued);
+  queued.Clear();
+  changed = true;
+}
+
 void DrawQueuedFrame(std::vector<SDL_Rect>& changedRects) {
   const SDL_Rect screen = ScreenRect();
   changedRects.clear();

@@ -37,5 +37,9 @@ void RedrawInFull(bool always);
 // Draws the last frame drawn again, all of it.
 void DrawLastAgainInFull();
 
+// Empties the list without drawing it, but for the tints, whose pictures
+// outlive the frame; the next frame is drawn in full.
+void DropQueuedFrame();
+
 // True while drawing commands wait for the next present.
 bool DrawingQueued();

@@ -48,6 +48,7 @@ struct PlatformContext {
 
   std::chrono::steady_clock::time_point lastPresent{};
   uint64_t framesPresented = 0;
+  bool framesDrawn = true;  // off: frames are presented without a picture
   std::function<void()> presentHook;
 };
 

@@ -76,7 +76,7 @@ void GameMenu() {
     const bool over = pointerTests && !greyed && PointerOver(x, y, ImageWidth(imgButton), ImageHeight(imgButton));
     int chosen = 0;
     if (greyed)
-      cells[menuHover] = "0";
+      SetHeldCell(cells[menuHover], false);
     else
       chosen = PushButton(over, cells[menuHover]);
     // The quit question keeps its row lit.

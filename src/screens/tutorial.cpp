@@ -34,13 +34,23 @@ constexpr int blowSound = 4;
 constexpr int hitPause = 100;       // ms between two blows that can hurt
 constexpr int pointerDagger = 1;    // the pointer of the tutorial's hand
 constexpr int idleStepMs = 400;
+constexpr int praiseLineY = 50;  // a panel's first line
 
 struct TutorialRun {
   int page = firstPage;
   int pointerFrame = pointerDagger;
   float pulseAlpha = 1.0f, pulseStep = -0.1f;
   int nextHitTime = 0;
+  // What the player did on the practice pages: the next page's praise
+  // ("Nice!", "Good!") is shown only for a deed done, not for a page skipped.
+  bool chestOpened = false, fightWon = false;
 };
+
+bool PraiseEarned(int page, const TutorialRun& run) {
+  if (page == chestPage + 1) return run.chestOpened;
+  if (page == fightPage + 1) return run.fightWon;
+  return true;
+}
 
 float OriginX() { return static_cast<float>(display.originX); }
 float OriginY() { return static_cast<float>(display.originY); }
@@ -96,7 +106,10 @@ void PointAtUnits(TutorialRun& run) {
     if (unit->type == unitChest) {
       pointer.hoverKind = hoverObject;
       run.pointerFrame = cursorPlain;
-      if (MouseHit(mouseLeft) && unit->animFrame == 0) OpenChest(*unit);
+      if (MouseHit(mouseLeft) && unit->animFrame == 0) {
+        OpenChest(*unit);
+        run.chestOpened = true;
+      }
       return;
     }
     if (run.page != fightPage) return;
@@ -104,7 +117,9 @@ void PointAtUnits(TutorialRun& run) {
     pointer.hoverKind = hoverEnemy;
     if (MouseHit(mouseLeft) && Strike(unit, run)) lastFell = true;
   });
-  if (lastFell) run.page++;
+  if (!lastFell) return;
+  run.fightWon = true;
+  run.page++;
 }
 
 // Page 7: every edge exit blinks wherever it lies, and a click on one
@@ -168,7 +183,8 @@ bool PanelPage(int page) { return page == 1 || page == 2 || page == 4 || page ==
 
 // The explanation panel of pages 1, 2, 4, 6 and 8 with its lines; page 2
 // shows the three highlight squares with what each means.
-void DrawPanel(int page, float c, float e, float w) {
+void DrawPanel(const TutorialRun& run, float c, float e, float w) {
+  const int page = run.page;
   SetColor(255, 255, 255);  // the room's tint stays on the room
   SetAlpha(1.0f);
   DrawImage(images[imgBackgroundObjetivos], c, e);
@@ -179,7 +195,7 @@ void DrawPanel(int page, float c, float e, float w) {
   SetColor(255, 255, 255);
   const TutorialPageText& text = tutorialPages[page];
   for (const TutorialLine& line : options.language == "ENG" ? text.english : text.portuguese)
-    DrawText(line.text, c + 20, e + static_cast<float>(line.y));
+    if (line.y != praiseLineY || PraiseEarned(page, run)) DrawText(line.text, c + 20, e + static_cast<float>(line.y));
   if (page != 2) return;
   for (int kind = 0; kind < 3; kind++) {
     DrawImage(images[imgMovimento], c + 20, e + 155 + 55 * static_cast<float>(kind), kind);
@@ -205,7 +221,7 @@ void DrawTexts(const TutorialRun& run) {
   const Image* panel = images[imgBackgroundObjetivos];
   const float w = static_cast<float>(ImageWidth(panel)), h = static_cast<float>(ImageHeight(panel));
   const float c = OriginX() + 416 - w / 2, e = OriginY() + 317 - h / 2;
-  if (PanelPage(run.page)) DrawPanel(run.page, c, e, w);
+  if (PanelPage(run.page)) DrawPanel(run, c, e, w);
   SetFont(font20);
   if (Practice(run.page)) UpdateUnitPaths();
   const std::string hint = TutorialHint(run.page);

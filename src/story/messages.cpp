@@ -1,5 +1,6 @@
 #include "story/messages.h"
 
+#include <cmath>
 #include <memory>
 
 #include "assets/asset_bank.h"
@@ -102,6 +103,24 @@ void Place(Tmessage& m, const Tunit* unit, const Tdoor* door) {
   }
 }
 
+// Blows come faster than their notes float away: an older note still where
+// the new one appears is lifted above it, so a run of misses on one monster
+// reads as a column of words instead of a red smear.
+void LiftOlderBlowNotes(const Tmessage& fresh) {
+  if (fresh.kind != "hit") return;
+  const float lineHeight = static_cast<float>(TextHeight(fresh.text));
+  const float centre = fresh.x + static_cast<float>(TextWidth(fresh.text)) / 2;
+  float ceiling = fresh.y;
+  for (auto it = world.messageList.items.rbegin(); it != world.messageList.items.rend(); ++it) {
+    Tmessage* older = it->get();
+    if (!older || older->kind != "hit") continue;
+    const float olderCentre = older->x + static_cast<float>(TextWidth(older->text)) / 2;
+    if (std::fabs(olderCentre - centre) >= tileSize / 2) continue;  // over another monster
+    if (older->y > ceiling - lineHeight) older->y = ceiling - lineHeight;
+    ceiling = older->y;
+  }
+}
+
 // The floor's name and "New Quest" stand on the screen, not over a unit:
 // they wait while a panel is open, and a dark outline keeps them readable
 // on grass and stone alike.
@@ -132,6 +151,7 @@ void AddMessage(const Tunit* unit, const std::string& text, const std::string& k
   const Font* previous = CurrentFont();
   SetFont(font20);
   Place(*message, unit, door);
+  LiftOlderBlowNotes(*message);
   SetFont(previous);
   world.messageList.Add(message);
 }

@@ -10,9 +10,15 @@
 #include "world/world_tint.h"
 
 namespace {
+// Falling at a twentieth of a pixel a frame, a piece would hang for a second
+// most of a tile above the dead monster, over the wall or the water behind,
+// and read as remains left there. Falling four times as fast, the pieces
+// burst a third of a tile high and drop back where it fell.
+constexpr float gravity = 0.2f;
+
 void Fly(TdeathFx& piece) {
   if (piece.y <= piece.startY) {
-    piece.vy += 0.05f;  // gravity
+    piece.vy += gravity;
   } else {
     // Each bounce off the ground is weaker until the piece lies still.
     piece.bounce += 0.5f;

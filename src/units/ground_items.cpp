@@ -2,6 +2,7 @@
 // tooltip under the pointer.
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
@@ -83,6 +84,32 @@ bool PickUp(const std::shared_ptr<TgroundItem>& ground) {
   return true;
 }
 
+// A fresh item hops once as it lands, for as long as the pickup waits after
+// the blow or the lid that let it out: the player sees why it is not his yet.
+float LandingHop(const TgroundItem& ground, int now) {
+  const int t = now - ground.droppedAt;
+  if (t < 0 || t >= pickupPause) return 0;
+  constexpr float height = 10;
+  return height * std::sin(std::numbers::pi_v<float> * static_cast<float>(t) / pickupPause);
+}
+
+// A press on loot that is still landing is not lost: it is taken as soon
+// as the wait is over, if the pointer is still on it.
+std::weak_ptr<TgroundItem> pressedWhileLanding;
+
+bool WasPressedWhileLanding(const std::shared_ptr<TgroundItem>& ground) { return pressedWhileLanding.lock() == ground; }
+
+bool Taken(const std::shared_ptr<TgroundItem>& ground, int now) {
+  const bool pressed = MouseHit(mouseLeft) > 0;
+  if (now <= pointer.pickupGuardTime + pickupPause) {
+    if (pressed) pressedWhileLanding = ground;
+    return false;
+  }
+  const bool waited = WasPressedWhileLanding(ground);
+  pressedWhileLanding.reset();
+  return pressed || waited;
+}
+
 // The name beside the pointer, on whichever side keeps it on the screen.
 void DrawBox(const std::string& text, int mx, int my) {
   const int w = TextWidth(text);
@@ -101,11 +128,14 @@ int UpdateGroundItems(int cursorFrame) {
   world.groundItemList.Walk([&](const std::shared_ptr<TgroundItem>& ground) {
     if (!Here(*ground) || !ground->item) return;
     DrawImage(images[ItemIconSheet(*ground->item)], static_cast<float>(ground->x) + ox,
-              static_cast<float>(ground->y) + oy, ground->item->iconFrame);
+              static_cast<float>(ground->y) + oy - LandingHop(*ground, now), ground->item->iconFrame);
     if (!HeroAlive() || panels.overlayOpen) return;
-    if (TileColumn(ground->x) != pointer.mouseTileX || TileRow(ground->y) != pointer.mouseTileY) return;
+    if (TileColumn(ground->x) != pointer.mouseTileX || TileRow(ground->y) != pointer.mouseTileY) {
+      if (WasPressedWhileLanding(ground)) pressedWhileLanding.reset();  // the hand moved on
+      return;
+    }
     cursorFrame = cursorPlain;
-    if (now <= pointer.pickupGuardTime + pickupPause || !MouseHit(mouseLeft)) return;
+    if (!Taken(ground, now)) return;
     cursorFrame = cursorPressed;
     PickUp(ground);
   });

@@ -78,6 +78,7 @@ void DropItem(float x, float y, int number, int quantity) {
   ground->quantity = quantity;
   ground->mapNumber = flow.currentMap;
   ground->mapSub = flow.currentSub;
+  ground->droppedAt = Millisecs();
   world.groundItemList.Add(ground);
   BlockTile(x, y);  // monsters walk around loot
 }

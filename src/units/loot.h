@@ -14,6 +14,9 @@ struct TgroundItem {
   int quantity = 1;
   int mapNumber = 0;
   int mapSub = 0;
+  // Clock value of the drop: a fresh item hops as it lands, and cannot be
+  // taken before it has. Not saved: loaded loot lies still.
+  int droppedAt = -100000;
 };
 
 // A coin's glint.

@@ -271,9 +271,16 @@ void TrappedChest(const Tunit& chest) {
   hero.shakeX = Rand(0, 5);
   hero.hurt = 1;
   hero.hurtTime = Millisecs();
-  hero.energy -= Rand(1, 10);
+  const int damage = Rand(1, 10);
+  hero.energy -= damage;
+  // The blow is counted like a monster's: the player sees what the trap took.
+  AddMessage(&chest, std::to_string(-damage), "hit");
   if (hero.energy < 1) PlayerDeath();
 }
+
+// The well's bucket comes up empty: said, so the click is not taken for a
+// fault of the game.
+void DryWell(const Tunit& well) { AddMessage(&well, Tr("The well is dry.", "O poço está seco."), "trancado"); }
 
 std::shared_ptr<Tunit> Rise(ImageId image, LootPoint at, int speed, int kind) {
   return CreateUnit(flow.unitIdSeq, 3, images[image], static_cast<int>(at.x), static_cast<int>(at.y), speed, unitMelee,
@@ -343,7 +350,9 @@ void OpenContainer(Tunit& u) {
         PlayCoinSound(ColumnOf(u.tileCentreX));
         for (int i = CoinsInChest(); i > 0; i--) DropCoin(at.x, at.y - static_cast<float>(Rand(0, 2)));
       }
-    } else if (u.type != unitWell) {
+    } else if (u.type == unitWell) {
+      DryWell(u);
+    } else {
       ItemOrLoot(u, at);
     }
   } else if (frame == 2) {

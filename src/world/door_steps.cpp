@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
+#include "platform/input.h"
 #include "platform/paths.h"
 #include "state/game_state.h"
 #include "units/current_location.h"
@@ -158,6 +159,10 @@ void Transition(int newMap, int oldMap) {
     Flip();
   }
   PlaySound(sounds.sndDoor[3], options.soundVolume, "som");
+  // A press while the old room fades out is a second click on the passage:
+  // kept, it would take the hero on through whatever stands at that point
+  // of the new room. One made once the new room shows is its first click.
+  FlushMouse();
   for (int i = 0; i <= 60; i++) {
     Cls();
     SetColor(i, i, i);

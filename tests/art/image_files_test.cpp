@@ -125,6 +125,16 @@ TEST(ArtSingles, PicturesHaveTheirScreenSizeAndOpenWindow) {
   }
 }
 
+// A shot grows from its own size to four and a half times it as it flies at
+// the viewer: an arrow halfway is no longer than the archer's 48 px tile and
+// strikes no longer than a tile and a third.
+TEST(ArtSingles, AnArrowInFlightStaysShorterThanTheArcher) {
+  const PixelMap arrow = Load(imageTable[imgFlecha]);
+  EXPECT_LE(arrow.width * 11 / 4, 48);
+  EXPECT_LE(arrow.width * 9 / 2, 64);
+  EXPECT_LT(arrow.height, arrow.width / 2);
+}
+
 TEST(ArtSingles, OpaquePicturesHaveNoHole) {
   for (ImageId id : {imgBackground, imgFundoTela0, imgFundoTela1, imgHistoria}) {
     const PixelMap map = Load(imageTable[id]);

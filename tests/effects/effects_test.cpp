@@ -2,6 +2,7 @@
 // driven frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "items/inventory.h"
@@ -132,11 +133,22 @@ TEST_F(EffectsTest, APlainPuffNeverSpillsAndAPotionMakesOne) {
   EXPECT_EQ(world.puffList.Count(), 0u);
 }
 
+// The pieces burst from the monster's tile and fall back on it: none hangs
+// over the tile above (a wall, the moat) where it would pass for remains,
+// and after half a second all of them lie where it fell.
 TEST_F(EffectsTest, ADyingMonsterBreaksIntoSixPiecesThatSettleAndFade) {
   AddDeathFx(200, 150);
   ASSERT_EQ(world.deathFxList.Count(), 6u);
   for (int i = 0; i < 6; i++) EXPECT_EQ(world.deathFxList.items[static_cast<size_t>(i)]->frame, i);
-  Frames(120, DrawDeathFx);
+  float highest = 150;
+  for (int frame = 0; frame < 120; frame++) {
+    Frames(1, DrawDeathFx);
+    for (const auto& piece : world.deathFxList.items) {
+      highest = std::min(highest, piece->y);
+      if (frame == 30) EXPECT_NEAR(piece->y, 150.0f, 5.0f) << "still flying half a second on";
+    }
+  }
+  EXPECT_GE(highest, 150.0f - 16);
   ASSERT_EQ(world.deathFxList.Count(), 6u);
   for (const auto& piece : world.deathFxList.items) {
     EXPECT_GT(piece->bounce, -2.0f);  // came back down and bounced

@@ -126,4 +126,29 @@ TEST_F(LootTest, AClickedItemGoesIntoTheBagUnlessTheGuardHoldsIt) {
   for (const auto& entry : progress.player->inventory) stored = stored || (entry && entry->item->number == 14);
   EXPECT_TRUE(stored);
 }
+// Clicked while it still hops out of the dead monster, the item is taken
+// as soon as it has landed, the hand still on it; a hand that moved away
+// takes nothing.
+TEST_F(LootTest, AClickWhileTheItemLandsTakesItOnceItHasLanded) {
+  for (const bool handStays : {true, false}) {
+    SetUp();
+    pointer.pickupGuardTime = Millisecs();  // the killing click
+    DropItem(7 * 48 + 24, 5 * 48 + 24, 14, 1);
+    pointer.mouseTileX = 7;
+    pointer.mouseTileY = 5;
+    FlushMouse();
+    InjectMouseButton(mouseLeft, true);
+    InjectMouseButton(mouseLeft, false);
+    UpdateGroundItems(cursorPlain);
+    EXPECT_EQ(world.groundItemList.Count(), 1u);
+    if (!handStays) {
+      pointer.mouseTileX = 8;
+      UpdateGroundItems(cursorPlain);
+      pointer.mouseTileX = 7;
+    }
+    for (int frame = 0; frame < 31; frame++) AdvanceVirtualClock();  // half a second on
+    UpdateGroundItems(cursorPlain);
+    EXPECT_EQ(world.groundItemList.Count(), handStays ? 0u : 1u) << (handStays ? "hand stayed" : "hand moved");
+  }
+}
 }  // namespace

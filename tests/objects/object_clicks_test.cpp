@@ -4,6 +4,7 @@
 #include "items/item_lookup.h"
 #include "state/random.h"
 #include "support/real_items_test_base.h"
+#include "story/messages.h"
 #include "units/object_clicks.h"
 
 namespace {
@@ -125,6 +126,39 @@ TEST_F(ObjectClickTest, EachContainerTakesItsOpenedFrame) {
       EXPECT_EQ(object->animFrame, c.to) << c.type;
     }
   }
+}
+
+// What an opened container did is said where it happened: a trap shows the
+// energy it took, a dry well says it is dry.
+TEST_F(ObjectClickTest, ATrapShowsItsDamageAndADryWellSaysSo) {
+  flow.currentMap = 5;
+  bool trapped = false;
+  for (unsigned seed = 1; seed < 60 && !trapped; seed++) {
+    SetUp();
+    flow.currentMap = 5;
+    SeedRnd(seed);
+    auto chest = Object(unitChest, 5, 5);
+    ClickMapObject(chest);
+    if (chest->animFrame != 2) continue;
+    trapped = true;
+    const int lost = 50 - progress.player->energy;
+    EXPECT_GE(lost, 1);
+    ASSERT_EQ(world.messageList.Count(), 1u);
+    EXPECT_EQ(world.messageList.items.front()->text, std::to_string(-lost));
+    EXPECT_EQ(world.messageList.items.front()->kind, "hit");
+  }
+  EXPECT_TRUE(trapped) << "no seed opened a trapped chest";
+
+  SetUp();
+  options.language = "POR";
+  auto well = Object(unitWell, 5, 5);
+  ClickMapObject(well);
+  EXPECT_EQ(well->animFrame, 1);
+  ASSERT_EQ(world.messageList.Count(), 1u);
+  EXPECT_EQ(world.messageList.items.front()->text, "O poço está seco.");
+  ClickMapObject(well);  // used: nothing more is said
+  EXPECT_EQ(world.messageList.Count(), 1u);
+  options.language = "ENG";
 }
 
 TEST_F(ObjectClickTest, APortalLeadsByItsColourNotItsSwirl) {

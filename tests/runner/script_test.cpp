@@ -24,6 +24,25 @@ TEST(Script, ClickExpandsToPressFrameReleaseFrame) {
   EXPECT_EQ(s.commands[9].c, 4);
 }
 
+TEST(Script, TileAndUnitClicksPointThenWaitAFrameBeforeThePress) {
+  Script s;
+  std::string error;
+  ASSERT_TRUE(ParseScript("click-tile 3 4\nclick-unit type:-104\n", s, error)) << error;
+  const ScriptCommand::Kind press[] = {ScriptCommand::Frames, ScriptCommand::Down, ScriptCommand::Frames,
+                                       ScriptCommand::Up};
+  ASSERT_EQ(s.commands.size(), 10u);
+  EXPECT_EQ(s.commands[0].kind, ScriptCommand::MouseTile);
+  EXPECT_EQ(s.commands[0].b, 4);
+  EXPECT_EQ(s.commands[5].kind, ScriptCommand::MouseUnit);
+  EXPECT_EQ(s.commands[5].a, -104);
+  EXPECT_EQ(s.commands[5].b, 1);
+  for (int i = 0; i < 4; i++) {
+    EXPECT_EQ(s.commands[1 + i].kind, press[i]);
+    EXPECT_EQ(s.commands[6 + i].kind, press[i]);
+  }
+  EXPECT_EQ(s.commands[1].a, 1);
+}
+
 TEST(Script, MalformedLinesAreNamed) {
   const struct {
     const char* text;
@@ -45,6 +64,10 @@ TEST(Script, MalformedLinesAreNamed) {
       {"mouse-tile 1\n", "line 1: mouse-tile takes TX TY"},
       {"mouse-unit type:x\n", "line 1: mouse-unit takes a kind or type:T"},
       {"drop gold 3 4\n", "line 1: drop takes coin or an item id, then TX TY"},
+      {"click-tile 1 y\n", "line 1: click-tile takes TX TY"},
+      {"click-unit\n", "line 1: click-unit takes a kind or type:T"},
+      {"frames 1\nnew-game\n", "line 2: new-game must be the first command"},
+      {"new-game window french\n", "line 1: new-game takes window or fullscreen, english or portuguese"},
   };
   for (const auto& c : cases) {
     Script s;

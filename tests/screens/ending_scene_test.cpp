@@ -22,7 +22,9 @@ TEST(EndingSceneTest, HeadFadesInBeforeTheTextRises) {
   while (scene.scroll == scrollWaiting) {
     StepEnding(scene);
     frames++;
-    if (scene.scroll == scrollWaiting) EXPECT_FLOAT_EQ(scene.textBaseY, 644);
+    if (scene.scroll == scrollWaiting) {
+      EXPECT_FLOAT_EQ(scene.textBaseY, 644);  // the macro's own if-else wants the braces
+    }
   }
   EXPECT_NEAR(frames, 199, 1);
   EXPECT_FLOAT_EQ(scene.headAlpha, 1);

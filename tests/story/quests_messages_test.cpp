@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "support/headless_platform.h"
 #include "support/real_items_test_base.h"
 
+#include "assets/asset_bank.h"
 #include "items/item_lookup.h"
 #include "items/item_table.h"
 #include "platform/clock.h"
@@ -42,6 +44,39 @@ TEST_F(QuestTest, QuestsAreNamedWithTheirFloorOnceAndFillPagesOfFourteen) {
   for (int i = 2; i < 15; i++) AddQuest("Quest " + std::to_string(i), "Busca", 600);
   EXPECT_EQ(Quest(13)->page, 1);
   EXPECT_EQ(Quest(14)->page, 2);
+}
+
+// Notes are placed by the size of their words: the fonts are loaded.
+class BlowNotes : public QuestTest {
+ protected:
+  static void SetUpTestSuite() {
+    StartHeadlessPlatform(true);
+    LoadFonts();
+  }
+  static void TearDownTestSuite() { PlatformShutdown(); }
+};
+
+// Clicks ten times a second on one monster: every "miss" stays readable, a
+// full line above the next, while a note over another monster stays put.
+TEST_F(BlowNotes, OnOneMonsterTheyStackWithoutOverlapping) {
+  Tunit goblin, rat;
+  goblin.tileCentreX = rat.tileCentreX = 200;
+  goblin.tileCentreY = goblin.y = rat.y = 300;
+  rat.tileCentreX = 296;
+  rat.tileCentreY = 300;
+  AddMessage(&rat, "-2", "hit");
+  const float ratNote = world.messageList.items[0]->y;
+  for (int blow = 0; blow < 5; blow++) {
+    AddMessage(&goblin, blow == 3 ? "-4" : "miss", "hit");
+    UpdateMessages();  // each a few frames later: the notes have drifted a little
+    UpdateMessages();
+  }
+  std::vector<float> ys;
+  for (const auto& m : world.messageList.items)
+    if (m->x < 250) ys.push_back(m->y);
+  ASSERT_EQ(ys.size(), 5u);
+  for (size_t i = 1; i < ys.size(); i++) EXPECT_GE(ys[i] - ys[i - 1], 18.0f) << "note " << i;
+  EXPECT_FLOAT_EQ(world.messageList.items[0]->y, ratNote - 10);  // only its own drift
 }
 
 TEST_F(QuestTest, AQuestCountsSlotsNotPieces) {

@@ -67,6 +67,12 @@ const Broken kBroken[] = {
     {"a portal that leads back into its own room", "map_1.txt",
      Camp("floor 1\nground grass\n", std::string(kRows).replace(24, 1, "p"), "p object portal\n"),
      "map_1.txt:17: error: a portal here leads back into this room"},
+    {"a door in the wall turned away from the next room's cell", "map_1.txt",
+     Camp("floor 1\nground grass\n", std::string(kRows).replace(94, 1, "E"), "E door 7 frame 15\n"),
+     "map_1.txt:17: error: the way to map 7 at (0, 5) must stand in the east wall"},
+    {"a building's door opening away from the way its inside door faces", "map_1.txt",
+     Camp("floor 1\nground grass\n", std::string(kRows).replace(105, 2, "#E"), "E door 7 frame 0\n"),
+     "map_1.txt:17: error: the door to map 7 at (12, 5) must open to the west as the door inside does"},
     {"a crypt with too few coffins for the Castle key", "map_7.txt",
      Camp("floor 1\nground grass\n", std::string(kRows).replace(22, 1, "c"), "c object coffin\n"), "map_7.txt:"},
 };

@@ -64,11 +64,13 @@ void Coin(Painter& p, int frame) {
 Canvas Arrow(const ImageSpec& spec) {
   int w, h;
   SingleSize(spec, w, h);
+  // Small: the shot is drawn growing to four and a half times its size as
+  // it flies at the viewer, and must stay shorter than the archer.
   Canvas c(w, h, magenta);
-  ThickLine(c, {3, h / 2.0f}, {w - 7.0f, h / 2.0f}, 2, Pal("wood.light"));
-  FillPolygon(c, {{w - 9.0f, 1}, {w - 1.0f, h / 2.0f}, {w - 9.0f, h - 1.0f}}, Pal("steel"));
-  FillPolygon(c, {{1, 1}, {7, h / 2.0f - 1}, {7, h / 2.0f + 1}, {1, h - 1.0f}}, Pal("banner.red"));
-  OutlineShapes(c, Pal("outline"));
+  const float mid = h / 2.0f, head = w * 0.7f, fletch = w * 0.25f;
+  ThickLine(c, {1, mid}, {head, mid}, 1, Pal("wood.light"));
+  FillPolygon(c, {{head, 0}, {w - 0.0f, mid}, {head, h - 0.0f}}, Pal("steel"));
+  FillPolygon(c, {{0, 0}, {fletch, mid - 0.5f}, {fletch, mid + 0.5f}, {0, h - 0.0f}}, Pal("banner.red"));
   return c;
 }
 

@@ -105,13 +105,24 @@ void Tombstone(Painter& p, int kind, bool secondSet) {
   }
 }
 
+// Opened, the barrel must read so at a glance: its lid lies on the floor
+// beside it, its mouth gapes dark with the rim lit, and the emptied wood
+// is duller.
 void Barrel(Painter& p, int frame) {
-  const Rgb wood = Pal("wood.mid");
-  p.Rect(14, 14, 20, 26, wood);
-  p.Ellipse(24, 40, 10, 3, wood);
-  p.Rect(14, 19, 20, 2, Pal("iron")), p.Rect(14, 33, 20, 2, Pal("iron"));
-  p.Ellipse(24, 14, 10, 3.5f, frame == 0 ? Shade(wood, 1.15f) : Pal("outline"));
-  if (frame == 1) p.Ellipse(36, 40, 5, 2, Shade(wood, 1.1f));  // the lid on the floor
+  const bool open = frame == 1;
+  const Rgb wood = open ? Shade(Pal("wood.mid"), 0.8f) : Pal("wood.mid");
+  p.Rect(open ? 10 : 14, 14, 20, 26, wood);
+  const float cx = open ? 20 : 24;
+  p.Ellipse(cx, 40, 10, 3, wood);
+  p.Rect(cx - 10, 19, 20, 2, Pal("iron")), p.Rect(cx - 10, 33, 20, 2, Pal("iron"));
+  if (!open) {
+    p.Ellipse(24, 14, 10, 3.5f, Shade(wood, 1.15f));
+    return;
+  }
+  p.Ellipse(cx, 14, 10, 4, Shade(Pal("wood.mid"), 1.2f));  // the rim
+  p.Ellipse(cx, 14.5f, 8, 2.8f, Pal("outline"));           // the empty inside
+  p.Ellipse(38, 41, 8, 3.5f, Shade(Pal("wood.mid"), 1.15f));  // the lid on the floor
+  p.Rect(31, 40, 14, 1, Pal("iron"));
 }
 
 void Crate(Painter& p, int frame) {

@@ -184,20 +184,24 @@ Canvas EndingGlow(const ImageSpec& spec) {
 
 // The help page's audio picture: the two icons and sliders with brass
 // arrows pointing at the sliders.
+// The help page writes its line just above where this picture is placed:
+// the picture keeps a clear band on top so the line stays readable.
 Canvas AudioHelp(const ImageSpec& spec) {
+  constexpr int clear = 16;
   Canvas c = Sized(spec);
-  Panel(c, 0, 0, c.width, c.height);
+  Panel(c, 0, clear, c.width, c.height - clear);
+  const float t = clear;
   for (int k = 0; k < 2; k++) {
     const int x = 120 + k * 40;
-    c.Fill(x - 1, 24, 12, 102, Pal("outline"));
-    Recess(c, x, 25, 10, 100, Pal("ui.empty"));
+    c.Fill(x - 1, clear + 24, 12, 102, Pal("outline"));
+    Recess(c, x, clear + 25, 10, 100, Pal("ui.empty"));
     const Rgb fill = k == 0 ? Pal("magic.blue") : Pal("ui.xp");
-    for (int y = 60; y < 124; y++) c.Fill(x + 1, y, 8, 1, Mix(fill, Shade(fill, 0.6f), (y - 60) / 64.0f));
-    FillPolygon(c, {{static_cast<float>(x - 24), 70.0f + k * 20}, {static_cast<float>(x - 6), 78.0f + k * 20}, {static_cast<float>(x - 24), 86.0f + k * 20}}, Pal("ui.brass"));
+    for (int y = 60; y < 124; y++) c.Fill(x + 1, clear + y, 8, 1, Mix(fill, Shade(fill, 0.6f), (y - 60) / 64.0f));
+    FillPolygon(c, {{static_cast<float>(x - 24), t + 70.0f + k * 20}, {static_cast<float>(x - 6), t + 78.0f + k * 20}, {static_cast<float>(x - 24), t + 86.0f + k * 20}}, Pal("ui.brass"));
   }
-  FillPolygon(c, {{24, 60}, {34, 60}, {46, 48}, {46, 92}, {34, 80}, {24, 80}}, Pal("ui.brass"));
-  FillEllipse(c, 72, 96, 8, 6, Pal("ui.xp"));
-  c.Fill(78, 62, 3, 34, Pal("ui.xp"));
+  FillPolygon(c, {{24, t + 60}, {34, t + 60}, {46, t + 48}, {46, t + 92}, {34, t + 80}, {24, t + 80}}, Pal("ui.brass"));
+  FillEllipse(c, 72, clear + 96, 8, 6, Pal("ui.xp"));
+  c.Fill(78, clear + 62, 3, 34, Pal("ui.xp"));
   return c;
 }
 

@@ -56,6 +56,28 @@ bool Faces(const Room& room, int x, int y, Step s) {
   return Outdoors(room) && InHalf(x, y, s);
 }
 
+bool Walkable(const Room& room, int x, int y) {
+  return x >= 0 && y >= 0 && x < kRoomColumns && y < kRoomRows && !room.tiles[x][y].wall;
+}
+
+const char* Heading(int dx, int dy) {
+  if (dx > 0) return "east";
+  if (dx < 0) return "west";
+  return dy < 0 ? "north" : "south";
+}
+
+// The building stands behind its door, on the side of the place inside, and
+// the ground lies before it, where the hero comes from: so the door opens
+// the same way outside as the door inside, which stands in the wall facing
+// back toward this screen's cell.
+void CheckFront(const Room& room, Location target, int x, int y, int line, Step s, Problems& problems) {
+  if (OnAnyEdge(x, y) || (Walkable(room, x - s.dx, y - s.dy) && !Walkable(room, x + s.dx, y + s.dy))) return;
+  problems.Error(room.file, line, "the door to " + LocationName(target) + " at (" + std::to_string(x) + ", " +
+                                      std::to_string(y) + ") must open to the " + Heading(-s.dx, -s.dy) +
+                                      " as the door inside does: ground on its " + Heading(-s.dx, -s.dy) +
+                                      " side, the building on its " + Heading(s.dx, s.dy) + " side");
+}
+
 // Stairs and trapdoors climb or drop inside the room; they may stand
 // anywhere.
 bool IsStair(int frame) { return frame == 10 || frame == 11 || frame == 14; }
@@ -67,6 +89,8 @@ void CheckOne(const World& world, const Room& room, Location target, int x, int 
     problems.Error(room.file, line, "the way to " + LocationName(target) + " at (" + std::to_string(x) + ", " +
                                         std::to_string(y) + ") must stand in the " + SideName(step) +
                                         ", which faces its mini-map cell");
+  else
+    CheckFront(room, target, x, y, line, step, problems);
 }
 
 }  // namespace
