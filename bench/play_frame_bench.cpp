@@ -1,5 +1,7 @@
 // One frame of the play screen on a busy room: 16 monsters wandering, 200
-// particles, 20 messages, coins and items on the floor; full screen,
+// particles, 20 messages, coins and items on the floor; and on the quiet
+// camp, where only the rats and the fire move. Each drawn only where it
+// changed, as the game draws, and drawn in full (argument 1); full screen,
 // headless software renderer, or a real window when BRENMOOR_BENCH_WINDOW=1
 // (under X, e.g. xvfb-run). BRENMOOR_BENCH_MAP=4 measures a dim castle room
 // instead of the bright castle gate.
@@ -75,6 +77,7 @@ void BusyRoom() {
 
 void PlayFrameBusyRoom(benchmark::State& state) {
   BusyRoom();
+  DrawFramesInFull(state.range(0) == 1);
   for (auto _ : state) {
     state.PauseTiming();
     if (world.particleList.Count() < 200) SpawnParticles(400, 300, 200 - static_cast<int>(world.particleList.Count()), nullptr, "");
@@ -86,5 +89,19 @@ void PlayFrameBusyRoom(benchmark::State& state) {
 }
 // A fixed count of frames: the goblins close in on the hero as the game
 // time runs, so a measure that ran longer would also be a busier one.
-BENCHMARK(PlayFrameBusyRoom)->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayFrameBusyRoom)->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+void PlayFrameCamp(benchmark::State& state) {
+  StartOnce();
+  SeedRnd(1);
+  ResetGame();
+  flow.currentMap = 1;
+  CreateNewPlayer();
+  LoadMap(2);
+  StartPlayFrame();
+  for (int i = 0; i < 120; i++) PlayFrame();  // past the floor's name and the first quest's notice
+  DrawFramesInFull(state.range(0) == 1);
+  for (auto _ : state) PlayFrame();
+}
+BENCHMARK(PlayFrameCamp)->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMillisecond);
 }  // namespace

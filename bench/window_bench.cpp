@@ -4,7 +4,12 @@
 // seconds (percent of one core, over measure_s seconds) and its peak memory.
 // Prints one line: first_window_s idle_cpu_pct peak_mb. scripts/bench-peers
 // runs it in rounds for the game and any peer.
+//
+// Each -c seconds,x,y clicks the left button at (x, y) of the screen that
+// many seconds after the first window (in order, all before settle_s): the
+// way to play a game up to the scene to measure, as a player's hand would.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <signal.h>
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -17,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -71,6 +77,26 @@ bool WaitForMap(Display* display, double timeoutS, Clock::time_point start) {
   return false;
 }
 
+struct Click {
+  double at = 0;
+  int x = 0, y = 0;
+};
+
+void ClickAt(Display* display, const Click& click) {
+  XTestFakeMotionEvent(display, -1, click.x, click.y, CurrentTime);
+  XFlush(display);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XFlush(display);
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XFlush(display);
+}
+
+void SleepUntil(Clock::time_point start, double seconds) {
+  std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
 void Stop(pid_t pid) {
   kill(pid, SIGTERM);
   for (int i = 0; i < 200; i++) {
@@ -83,11 +109,19 @@ void Stop(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: %s settle_s measure_s command [args...]\n", argv[0]);
+  std::vector<Click> clicks;
+  int first = 1;
+  for (; first + 1 < argc && std::string(argv[first]) == "-c"; first += 2) {
+    Click click;
+    if (std::sscanf(argv[first + 1], "%lf,%d,%d", &click.at, &click.x, &click.y) != 3) first = argc;
+    clicks.push_back(click);
+  }
+  if (argc - first < 3) {
+    std::fprintf(stderr, "usage: %s [-c seconds,x,y]... settle_s measure_s command [args...]\n", argv[0]);
     return 2;
   }
-  const double settle = std::atof(argv[1]), measure = std::atof(argv[2]);
+  const double settle = std::atof(argv[first]), measure = std::atof(argv[first + 1]);
+  char** command = argv + first + 2;
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "cannot open the X display\n");
@@ -98,17 +132,22 @@ int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
-    execvp(argv[3], argv + 3);
-    std::perror(argv[3]);
+    execvp(command[0], command);
+    std::perror(command[0]);
     _exit(127);
   }
   if (!WaitForMap(display, 60.0, start)) {
-    std::fprintf(stderr, "%s showed no window\n", argv[3]);
+    std::fprintf(stderr, "%s showed no window\n", command[0]);
     Stop(pid);
     return 1;
   }
   const double firstWindow = SecondsSince(start);
-  std::this_thread::sleep_for(std::chrono::duration<double>(settle));
+  const Clock::time_point shown = Clock::now();
+  for (const Click& click : clicks) {
+    SleepUntil(shown, click.at);
+    ClickAt(display, click);
+  }
+  SleepUntil(shown, settle);
   const long ticksBefore = CpuTicks(pid);
   const Clock::time_point from = Clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(measure));
@@ -118,7 +157,7 @@ int main(int argc, char** argv) {
   Stop(pid);
   XCloseDisplay(display);
   if (ticksBefore < 0 || peak < 0) {
-    std::fprintf(stderr, "%s ended before it was measured\n", argv[3]);
+    std::fprintf(stderr, "%s ended before it was measured\n", command[0]);
     return 1;
   }
   std::printf("%.3f %.1f %.1f\n", firstWindow, cpu, peak);

@@ -252,6 +252,7 @@ void Execute(const ScriptCommand& c) {
       break;
     case ScriptCommand::DiskFull: FillTheDisk(); break;
     case ScriptCommand::ReadOnly: MakeTheDiskReadOnly(); break;
+    case ScriptCommand::CompareDrawing: CompareFramesWithFullRedraw(true); break;
     case ScriptCommand::Win:  // as if Vashek had just fallen: the next passage plays the ending
       flow.gameWon = 1;
       break;
@@ -298,6 +299,10 @@ void OnPresent() {
   }
   if (runner.next < commands.size() || runner.waitFrames != 0) return;
   if (runner.ending) Fail(commands.back(), "the game went on after it was told to end");
+  if (const int unlike = FramesUnlikeFullRedraw()) {
+    std::fprintf(stderr, "brenmoor-script: %d frames drawn in part differ from them drawn in full\n", unlike);
+    runner.failures++;
+  }
   EndProgram(runner.failures ? 1 : 0);
 }
 }  // namespace

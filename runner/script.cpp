@@ -201,6 +201,8 @@ bool ParseLine(const std::string& line, int number, bool first, Script& script, 
     add(ScriptCommand::Give);
   } else if (verb == "win") {
     add(ScriptCommand::Win);
+  } else if (verb == "compare-drawing") {
+    add(ScriptCommand::CompareDrawing);
   } else if (verb == "disk-full") {
     add(ScriptCommand::DiskFull);
   } else if (verb == "read-only") {

@@ -7,7 +7,7 @@
 #include "platform/input.h"
 
 struct ScriptCommand {
-  enum Kind { Frames, Mouse, Down, Up, KeyPress, Type, Shot, State, Expect, Pixel, Focus, Goto, Give, MouseTile, MouseUnit, SaveSlot, LoadSlot, Win, Experience, Energy, DiskFull, Drop, Damage, HeroEnergy, Resize, WindowMouse, WindowClick, WindowShot, Close, Signal, MouseInGame, Drawing, ReadOnly } kind = Frames;
+  enum Kind { Frames, Mouse, Down, Up, KeyPress, Type, Shot, State, Expect, Pixel, Focus, Goto, Give, MouseTile, MouseUnit, SaveSlot, LoadSlot, Win, Experience, Energy, DiskFull, Drop, Damage, HeroEnergy, Resize, WindowMouse, WindowClick, WindowShot, Close, Signal, MouseInGame, Drawing, ReadOnly, CompareDrawing } kind = Frames;
   int line = 0;  // in the script file, for messages
   int a = 0, b = 0, c = 0;
   int button = 0;

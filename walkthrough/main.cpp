@@ -3,6 +3,7 @@
 // by the pointer and the keys alone, seeing only what is on the screen.
 //
 //   brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] [--pace full|human] [--real-time]
+//                        [--compare-drawing]
 //
 // At a human's pace it reacts a quarter of a second late, clicks at most
 // four times a second and, dying, loads its last save; its last line counts
@@ -12,6 +13,8 @@
 // are played while the upper ones are tuned), 1 with the room, the route
 // step and the reason when it cannot go on. --real-time runs on the wall
 // clock, so that SDL's disk sound card captures the game's sound as heard.
+// --compare-drawing draws every frame drawn in part again in full and fails
+// the walk when the two differ.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,7 +28,7 @@
 namespace {
 int Usage() {
   std::fprintf(stderr, "usage: brenmoor-walkthrough [--seed N] [--report DIR] [--route FILE] [--stop-at MAP] "
-                       "[--pace full|human] [--real-time]\n");
+                       "[--pace full|human] [--real-time] [--compare-drawing]\n");
   return 2;
 }
 }  // namespace
@@ -41,6 +44,10 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--real-time") {
       launch.realTime = true;
+      continue;
+    }
+    if (arg == "--compare-drawing") {
+      CompareFramesWithFullRedraw(true);
       continue;
     }
     if (i + 1 >= argc) return Usage();

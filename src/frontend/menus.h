@@ -19,5 +19,3 @@ void TitleMenu();
 // its top at y 116 (of the play area). The title animation ends there.
 constexpr float logoTopCentreX = 416, logoTopY = 3, logoBottomCentreX = 626, logoBottomY = 116;
 void DrawGameLogos();
-// Whether any of the five save files can be opened.
-bool AnySaveFile();

@@ -8,22 +8,15 @@
 #include "frontend/menus.h"
 #include "frontend/options_controls.h"
 #include "frontend/options_file.h"
+#include "persistence/save_game.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/fatal.h"
-#include "platform/files.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/paths.h"
 #include "state/game_state.h"
 #include "state/utility.h"
 #include "screens/tutorial.h"
-
-bool AnySaveFile() {
-  for (int slot = 1; slot <= 5; slot++)
-    if (FileExists(DataDir() + "progress_" + std::to_string(slot) + ".dat")) return true;
-  return false;
-}
 
 void QuitGame() {
   StopAllChannels();
@@ -74,6 +67,7 @@ int TitleButton(int row, bool active, bool greyed) {
 
 void TitleMenu() {
   ResetGame();
+  LookAtSaveSlotsAgain();
   flow.screen = Screen::Title;
   flow.menuChoice = 0;
   bool leaving = false;  // Exit Game or Escape: fade out, then quit

@@ -83,7 +83,9 @@ bool GameButtons() {
 void DeleteChosenSlot() {
   const int slot = panels.slotSelected;
   const std::string path = SaveFilePath(slot);
-  if (!DeleteFile(path) && PathTaken(path)) {
+  const bool deleted = DeleteFile(path) || !PathTaken(path);
+  LookAtSaveSlotsAgain();
+  if (!deleted) {
     SetSlotPageNotice(Tr("The game was not deleted.", "O jogo não foi excluído."),
                       Tr("cannot delete ", "não foi possível excluir ") + path + ": " + std::strerror(errno));
   } else {

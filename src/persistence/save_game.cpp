@@ -34,6 +34,22 @@ std::string SaveFileOfLines(const std::vector<std::string>& lines) {
 
 std::string SaveFilePath(int slot) { return DataDir() + SlotFileName(slot); }
 
+namespace {
+enum class SlotsSeen { Unknown, None, Some };
+SlotsSeen slotsSeen = SlotsSeen::Unknown;
+}  // namespace
+
+bool AnySaveFile() {
+  if (slotsSeen == SlotsSeen::Unknown) {
+    slotsSeen = SlotsSeen::None;
+    for (int slot = 1; slot <= saveSlots; slot++)
+      if (FileExists(SaveFilePath(slot))) slotsSeen = SlotsSeen::Some;
+  }
+  return slotsSeen == SlotsSeen::Some;
+}
+
+void LookAtSaveSlotsAgain() { slotsSeen = SlotsSeen::Unknown; }
+
 bool SaveGame(int slot, std::string* error) {
   if (slot < 1 || slot > saveSlots) return ReportSaveFailure("there is no save slot " + Num(slot), error);
   const std::string path = DataFile(SlotFileName(slot));
@@ -41,7 +57,9 @@ bool SaveGame(int slot, std::string* error) {
   std::string why;
   bool replaced = false;
   const bool held = PathTaken(path);  // what a failed write leaves there
-  if (!WriteFileAtomic(path, SaveFileBytes(), why, &replaced))
+  const bool written = WriteFileAtomic(path, SaveFileBytes(), why, &replaced);
+  LookAtSaveSlotsAgain();  // even a failed write may have left a file behind
+  if (!written)
     return ReportSaveFailure(
         replaced ? Tr("the game may not be kept: ", "o jogo pode não ter sido guardado: ") + why
                  : Tr("the game was not saved (", "o jogo não foi salvo (") + why + Tr("); the slot ", "); o espaço ") +

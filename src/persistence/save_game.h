@@ -10,6 +10,13 @@ constexpr int saveSlots = 5;
 // The slot's file, slot 1 to 5.
 std::string SaveFilePath(int slot);
 
+// Whether any of the five slot files is there. The folder is looked at once,
+// then again only after the game saved into a slot or deleted one, or after
+// LookAtSaveSlotsAgain (the title calls it when it opens): menus ask every
+// frame, and a still menu should not read the disk 60 times a second.
+bool AnySaveFile();
+void LookAtSaveSlotsAgain();
+
 // Writes the running game into the slot through a temporary file and a
 // rename, so a failed write leaves the slot's old game as it was. On success
 // the slot's caption shows the hero's level and experience; on failure the

@@ -30,11 +30,15 @@ SDL_BlendMode CurrentBlendMode() {
   return Ctx().blend == Blend::Light ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+bool DrawsPlainly(bool opaque) {
+  const PlatformContext& c = Ctx();
+  return opaque && c.alpha >= 1.0f && c.blend != Blend::Light;
+}
+
 void ApplyBlend(SDL_Texture* texture, bool opaque, bool untinted) {
   const PlatformContext& c = Ctx();
   float a = c.alpha < 0 ? 0 : (c.alpha > 1 ? 1 : c.alpha);
-  const bool plainCopy = opaque && a >= 1.0f && c.blend != Blend::Light;
-  SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : CurrentBlendMode());
+  SDL_SetTextureBlendMode(texture, DrawsPlainly(opaque) ? SDL_BLENDMODE_NONE : CurrentBlendMode());
   if (untinted)
     SDL_SetTextureColorMod(texture, 255, 255, 255);
   else

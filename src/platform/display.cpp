@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -256,8 +257,24 @@ static bool CreateWindowAndRenderer(std::string& error) {
     error = std::string("cannot draw in the game window: ") + SDL_GetError();
     return false;
   }
+  c.windowFormat = SDL_GetWindowPixelFormat(c.window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                              : SDL_PIXELFORMAT_ARGB8888;
   SDL_RendererInfo info;
   c.software = SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  return true;
+}
+
+static bool DrawsStraightOnWindow();
+
+// The off-screen picture of the game's screen, made when it is missing.
+// Frames drawn straight into the window do without it.
+static bool HaveTarget() {
+  PlatformContext& c = Ctx();
+  if (c.target) return true;
+  c.target = SDL_CreateTexture(c.renderer, c.windowFormat, SDL_TEXTUREACCESS_TARGET, c.screenWidth, c.screenHeight);
+  if (!c.target) return false;
+  SDL_SetTextureScaleMode(c.target, SDL_ScaleModeNearest);
+  DrawingChanged();
   return true;
 }
 
@@ -285,13 +302,11 @@ bool OpenDisplay(int fullScreen, std::string& error) {
   c.shown = true;
   c.switchedAt = std::chrono::steady_clock::now();
   if (c.target) SDL_DestroyTexture(c.target);
-  c.target = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               c.screenWidth, c.screenHeight);
-  if (!c.target) {
+  c.target = nullptr;
+  if (!DrawsStraightOnWindow() && !HaveTarget()) {
     error = std::string("cannot create the game screen: ") + SDL_GetError();
     return false;
   }
-  SDL_SetTextureScaleMode(c.target, SDL_ScaleModeNearest);
   SDL_SetRenderTarget(c.renderer, c.target);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
   SDL_RenderClear(c.renderer);
@@ -339,14 +354,31 @@ void Cls() {
   QueueClear();
 }
 
-// The screen scaled into the window, its borders black; the window's own
-// picture is the render target afterwards.
-static void ComposeWindow() {
+// The game's screen, or a part of it, copied into the window as it is.
+static void CopyScreen(const SDL_Rect* part, const SDL_Rect& onWindow) {
+  PlatformContext& c = Ctx();
+  SDL_SetTextureBlendMode(c.target, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(c.target, 255, 255, 255);
+  SDL_SetTextureAlphaMod(c.target, 255);
+  SDL_RenderCopy(c.renderer, c.target, part, &onWindow);
+}
+
+// Where the screen lies in the window, which is the render target afterwards.
+static SDL_Rect WindowPlacement() {
   PlatformContext& c = Ctx();
   int outW = 0, outH = 0;
   SDL_SetRenderTarget(c.renderer, nullptr);  // the output size asked below is the target's while one is set
   SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
-  const SDL_Rect place = ScreenPlacement(outW, outH);
+  return ScreenPlacement(outW, outH);
+}
+
+// The screen scaled into the window, its borders black; the window's own
+// picture is the render target afterwards.
+static void ComposeWindow() {
+  PlatformContext& c = Ctx();
+  const SDL_Rect place = WindowPlacement();
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
   // Only the borders are cleared: the screen covers the rest.
   const SDL_Rect borders[4] = {{0, 0, outW, place.y},
                                {0, place.y + place.h, outW, outH - place.y - place.h},
@@ -355,17 +387,32 @@ static void ComposeWindow() {
   SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
   SDL_RenderFillRects(c.renderer, borders, 4);
-  SDL_SetTextureBlendMode(c.target, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(c.target, 255, 255, 255);
-  SDL_SetTextureAlphaMod(c.target, 255);
-  SDL_RenderCopy(c.renderer, c.target, nullptr, &place);
+  CopyScreen(nullptr, place);
 }
 
-static void ShowOnWindow() {
+static bool Whole(const std::vector<SDL_Rect>& changed) {
+  const PlatformContext& c = Ctx();
+  return changed.size() == 1 && changed[0].w == c.screenWidth && changed[0].h == c.screenHeight;
+}
+
+// At a whole scale each screen pixel is a square of the window's, so a
+// changed part of the screen is scaled alone into just its own squares. The
+// software renderer keeps the window's picture between frames and shows
+// only those; a graphics card's renderer draws its window anew each frame.
+static bool ShowChangedParts(const std::vector<SDL_Rect>& changed) {
   PlatformContext& c = Ctx();
-  ComposeWindow();
-  SDL_RenderPresent(c.renderer);
-  SDL_SetRenderTarget(c.renderer, c.target);
+  if (!c.software || changed.empty() || Whole(changed)) return false;
+  const SDL_Rect place = WindowPlacement();
+  const int scale = place.w / c.screenWidth;
+  if (scale < 1 || place.w != c.screenWidth * scale || place.h != c.screenHeight * scale) return false;
+  std::vector<SDL_Rect> onWindow;
+  for (const SDL_Rect& part : changed) {
+    onWindow.push_back({place.x + part.x * scale, place.y + part.y * scale, part.w * scale, part.h * scale});
+    CopyScreen(&part, onWindow.back());
+  }
+  SDL_RenderFlush(c.renderer);
+  SDL_UpdateWindowSurfaceRects(c.window, onWindow.data(), static_cast<int>(onWindow.size()));
+  return true;
 }
 
 // Vsync is not reliable everywhere (or the display may refresh faster than
@@ -395,19 +442,79 @@ static bool DrawsStraightOnWindow() {
   return w == c.screenWidth && h == c.screenHeight;
 }
 
+namespace {
+bool comparing = false;
+int unlike = 0;
+
+bool ReadTarget(std::vector<uint8_t>& rgba) {
+  const PlatformContext& c = Ctx();
+  rgba.assign(static_cast<size_t>(c.screenWidth) * c.screenHeight * 4, 0);
+  return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), c.screenWidth * 4) == 0;
+}
+
+bool ReadRendered(std::vector<uint8_t>& rgba) {
+  PlatformContext& c = Ctx();
+  int width = c.screenWidth, height = c.screenHeight;
+  if (!SDL_GetRenderTarget(c.renderer)) SDL_GetRendererOutputSize(c.renderer, &width, &height);
+  rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) == 0;
+}
+
+// Reads what was drawn, draws it again whole and reads that: a difference
+// is told and counted.
+void CompareWithWhole(const char* what, void (*drawWhole)()) {
+  const PlatformContext& c = Ctx();
+  std::vector<uint8_t> inPart, inFull;
+  if (!ReadRendered(inPart)) return;
+  drawWhole();
+  if (!ReadRendered(inFull) || inPart == inFull) return;
+  unlike++;
+  const long pixel = (std::mismatch(inPart.begin(), inPart.end(), inFull.begin()).first - inPart.begin()) / 4;
+  int width = c.screenWidth;
+  if (!SDL_GetRenderTarget(c.renderer)) SDL_GetRendererOutputSize(c.renderer, &width, nullptr);
+  std::fprintf(stderr, "frame %llu: the %s drawn in part differs from it drawn in full, first at (%ld, %ld)\n",
+               static_cast<unsigned long long>(c.framesPresented), what, pixel % width, pixel / width);
+}
+}  // namespace
+
+void CompareFramesWithFullRedraw(bool compare) {
+  comparing = compare;
+  DrawingChanged();  // the window is drawn whole first: a headless run never drew it
+}
+int FramesUnlikeFullRedraw() { return unlike; }
+void DrawFramesInFull(bool full) { RedrawInFull(full); }
+
 static void PresentFrame() {
   PlatformContext& c = Ctx();
   const bool straight = DrawsStraightOnWindow();
   if (straight != c.straight) DrawingChanged();
   c.straight = straight;
+  if (straight && c.target) {  // a whole screen's worth of memory not needed now
+    SDL_SetRenderTarget(c.renderer, nullptr);
+    SDL_DestroyTexture(c.target);
+    c.target = nullptr;
+  }
+  if (!straight && !HaveTarget()) return;
   SDL_SetRenderTarget(c.renderer, straight ? nullptr : c.target);
-  if (!DrawQueuedFrame()) return;  // the very picture of the last frame, which is on screen already
-  if (c.headless)
-    SDL_RenderFlush(c.renderer);  // draw the frame now rather than queue it forever
-  else if (straight)
+  static std::vector<SDL_Rect> changed;
+  DrawQueuedFrame(changed);
+  if (changed.empty()) return;  // the very picture of the last frame, which is on screen already
+  if (comparing && !Whole(changed)) CompareWithWhole("screen", DrawLastAgainInFull);
+  SDL_RenderFlush(c.renderer);    // draw the frame now rather than queue it forever
+  // A headless run shows nothing, unless it compares: then its window is
+  // drawn as a real one would be.
+  if (c.headless && !comparing) return;
+  if (straight) {
+    SDL_UpdateWindowSurfaceRects(c.window, changed.data(), static_cast<int>(changed.size()));
+    return;
+  }
+  if (!ShowChangedParts(changed)) {
+    ComposeWindow();
     SDL_RenderPresent(c.renderer);
-  else
-    ShowOnWindow();
+  } else if (comparing) {
+    CompareWithWhole("window", ComposeWindow);
+  }
+  SDL_SetRenderTarget(c.renderer, c.target);
 }
 
 void Flip() {
@@ -435,22 +542,24 @@ void DrawFrames(bool on) { Ctx().framesDrawn = on; }
 
 bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) {
   PlatformContext& c = Ctx();
-  if (!c.renderer || !c.target) return false;
+  if (!c.renderer || (!c.straight && !HaveTarget())) return false;
   width = c.screenWidth;
   height = c.screenHeight;
   rgba.assign(static_cast<size_t>(width) * height * 4, 0);
   SDL_SetRenderTarget(c.renderer, c.straight ? nullptr : c.target);
   // A picture drawn outside the frame loop (a tool's chart) is read before
   // any present: what it drew is still waiting in the queue.
-  if (DrawingQueued()) DrawQueuedFrame();
+  std::vector<SDL_Rect> changed;
+  if (DrawingQueued()) DrawQueuedFrame(changed);
   return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(),
                               width * 4) == 0;
 }
 
 bool ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height) {
   PlatformContext& c = Ctx();
-  if (!c.renderer || !c.target) return false;
+  if (!c.renderer) return false;
   if (c.straight) return ReadScreen(rgba, width, height);
+  if (!HaveTarget()) return false;
   ComposeWindow();
   SDL_GetRendererOutputSize(c.renderer, &width, &height);
   rgba.assign(static_cast<size_t>(width) * height * 4, 0);

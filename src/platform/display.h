@@ -87,6 +87,14 @@ void SetPresentHook(std::function<void()> hook);
 // frame after it is switched back on is drawn in full.
 void DrawFrames(bool on);
 
+// Frames are drawn only where they differ from the last. For tests and
+// measures: with compare on, every frame drawn in part is drawn again in
+// full and the two pictures compared (a difference is told on standard
+// error and counted); with full on, every frame is drawn in full.
+void CompareFramesWithFullRedraw(bool compare);
+int FramesUnlikeFullRedraw();
+void DrawFramesInFull(bool full);
+
 // The last presented frame, RGBA bytes row by row (valid until the next draw).
 bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height);
 bool SaveScreenPng(const std::string& path, std::string& error);

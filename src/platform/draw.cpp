@@ -40,6 +40,53 @@ void ResetDrawState() {
   SetRotation(0.0f);
 }
 
+// A picture with alpha of the image's size, to draw the image into, scaled
+// as the image is when drawn.
+static SDL_Texture* Canvas(const Image* image) {
+  SDL_Texture* canvas = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          image->width, image->height);
+  if (!canvas) return nullptr;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(image->texture, &mode);
+  SDL_SetTextureScaleMode(canvas, mode);
+  return canvas;
+}
+
+// The picture as a texture with alpha, to be blended: its own, or for an
+// opaque picture kept without alpha its copy with alpha, made at once on
+// first use (the picture's pixels never change, so the copy is made outside
+// the frame's list).
+static SDL_Texture* BlendableTexture(const Image* constImage) {
+  if (!constImage->withoutAlpha) return constImage->texture;
+  Image* image = const_cast<Image*>(constImage);  // the copy is a cache, not a change of the picture
+  if (image->withAlpha) return image->withAlpha;
+  PlatformContext& c = Ctx();
+  image->withAlpha = Canvas(image);
+  if (!image->withAlpha) return image->texture;
+  SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
+  SDL_SetRenderTarget(c.renderer, image->withAlpha);
+  SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(image->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(image->texture, 255);
+  SDL_RenderCopy(c.renderer, image->texture, nullptr, nullptr);
+  SDL_SetRenderTarget(c.renderer, previous);
+  return image->withAlpha;
+}
+
+// The texture to draw the picture with under the draw state, its blend,
+// colour and alpha set: the tinted copy of a large picture, or the picture
+// itself (with alpha when it is blended).
+static SDL_Texture* TintedTexture(const Image* constImage);
+static SDL_Texture* TextureToDraw(const Image* image) {
+  if (SDL_Texture* tinted = TintedTexture(image)) {
+    ApplyBlend(tinted, image->opaque, true);
+    return tinted;
+  }
+  SDL_Texture* texture = DrawsPlainly(image->opaque) ? image->texture : BlendableTexture(image);
+  ApplyBlend(texture, image->opaque, false);
+  return texture;
+}
+
 // A rotated picture is drawn as textured triangles: the software renderer
 // then fills only the pixels it covers, where a rotated copy would build a
 // whole new picture of the scaled size every frame.
@@ -73,10 +120,11 @@ static void DrawTransformed(const Image* image, const SDL_Rect& source, const SD
       const int k = j * (cuts + 1) + i;
       for (int index : {k, k + 1, k + cuts + 2, k, k + cuts + 2, k + cuts + 1}) indices.push_back(index);
     }
-  SDL_SetTextureColorMod(image->texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(image->texture, 255);
-  SDL_SetTextureBlendMode(image->texture, CurrentBlendMode());
-  QueueGeometry(image->texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+  SDL_Texture* texture = BlendableTexture(image);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, CurrentBlendMode());
+  QueueGeometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                 static_cast<int>(indices.size()));
 }
 
@@ -99,38 +147,52 @@ static bool ClipToScreen(SDL_Rect& source, SDL_FRect& dest) {
          clip(source.y, source.h, dest.y, dest.h, ky, static_cast<float>(c.screenHeight));
 }
 
-// The tinted copy of a large picture under the current tint, made once per
-// tint; null when the picture is drawn as it is. Tinting first and blending
-// after gives the very pixels the renderer would give tinting as it draws.
+// The tinted copy of a large picture under the current tint, made on the
+// tint's first use and kept for the next frames; null when the picture is
+// drawn as it is. Tinting first and blending after gives the very pixels
+// the renderer would give tinting as it draws.
 static SDL_Texture* TintedTexture(const Image* constImage) {
   PlatformContext& c = Ctx();
   constexpr int kLarge = 256 * 256;
   if ((c.red & c.green & c.blue) == 255 || constImage->width * constImage->height < kLarge) return nullptr;
-  Image* image = const_cast<Image*>(constImage);  // the copy is a cache, not a change of the picture
-  if (image->tinted && image->tintRed == c.red && image->tintGreen == c.green && image->tintBlue == c.blue)
-    return image->tinted;
-  if (!image->tinted) {
-    image->tinted = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, image->width, image->height);
-    if (!image->tinted) return nullptr;
-    DrawingChanged();
-    SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(image->texture, &mode);
-    SDL_SetTextureScaleMode(image->tinted, mode);
+  Image* image = const_cast<Image*>(constImage);  // the copies are a cache, not a change of the picture
+  for (const TintedCopy& copy : image->tints)
+    if (copy.red == c.red && copy.green == c.green && copy.blue == c.blue) return copy.texture;
+  TintedCopy* slot = nullptr;
+  if (image->tints.size() < maxTintedCopies) {
+    SDL_Texture* texture = Canvas(image);
+    if (!texture) return nullptr;
+    image->tints.push_back({texture, 255, 255, 255});
+    slot = &image->tints.back();
+  } else {
+    // The oldest copy takes the new tint: a tint that changes every frame
+    // (a fade) keeps tinting the same copies.
+    slot = &image->tints[image->nextTint];
+    image->nextTint = (image->nextTint + 1) % maxTintedCopies;
   }
-  QueueTint(image->texture, image->tinted, c.red, c.green, c.blue);
-  image->tintRed = c.red, image->tintGreen = c.green, image->tintBlue = c.blue;
-  return image->tinted;
+  QueueTint(image->texture, slot->texture, c.red, c.green, c.blue);
+  slot->red = c.red, slot->green = c.green, slot->blue = c.blue;
+  return slot->texture;
 }
 
+// Neighbouring squares of a row that show are copied as one: at a
+// whole-number position the pixels land just where the squares would put
+// them, and the frame's list holds a few copies instead of a hundred.
 static void DrawBySquares(const Image* image, SDL_Texture* texture, const SDL_FRect& dest) {
   const int rows = static_cast<int>(image->emptySquares.size()) / image->squareColumns;
+  const bool whole = dest.x == std::floor(dest.x) && dest.y == std::floor(dest.y);
+  auto empty = [&](int r, int col) { return image->emptySquares[static_cast<size_t>(r) * image->squareColumns + col]; };
   for (int r = 0; r < rows; r++)
     for (int col = 0; col < image->squareColumns; col++) {
-      if (image->emptySquares[static_cast<size_t>(r) * image->squareColumns + col]) continue;
+      if (empty(r, col)) continue;
+      int last = col;
+      while (whole && last + 1 < image->squareColumns && !empty(r, last + 1)) last++;
       const int x0 = col * imageSquare, y0 = r * imageSquare;
-      const SDL_Rect part{x0, y0, std::min(imageSquare, image->width - x0), std::min(imageSquare, image->height - y0)};
+      const SDL_Rect part{x0, y0, std::min((last - col + 1) * imageSquare, image->width - x0),
+                          std::min(imageSquare, image->height - y0)};
       const SDL_FRect to{dest.x + x0, dest.y + y0, static_cast<float>(part.w), static_cast<float>(part.h)};
       QueueCopy(texture, &part, to);
+      col = last;
     }
 }
 
@@ -169,9 +231,7 @@ void DrawImage(const Image* image, float x, float y, int frame) {
   const int flip = (c.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0 && !ShrinkToVisible(image, frame, source, dest, sx, sy)) return;
   if (flip == 0 && (sx != 1.0f || sy != 1.0f) && !ClipToScreen(source, dest)) return;
-  SDL_Texture* texture = TintedTexture(image);
-  ApplyBlend(texture ? texture : image->texture, image->opaque, texture != nullptr);
-  if (!texture) texture = image->texture;
+  SDL_Texture* texture = TextureToDraw(image);
   // The plain copy: the flipping copy makes the software renderer build a
   // temporary picture every time.
   if (flip == 0 && sx == 1.0f && sy == 1.0f && !image->emptySquares.empty())
@@ -192,9 +252,7 @@ void DrawFrameRun(const Image* image, float x, float y, int first, int count) {
                   count * image->frameWidth, image->frameHeight};
   SDL_FRect dest{x - image->handleX * c.scaleX, y - image->handleY * c.scaleY, source.w * c.scaleX, source.h * c.scaleY};
   if ((c.scaleX != 1.0f || c.scaleY != 1.0f) && !ClipToScreen(source, dest)) return;
-  SDL_Texture* texture = TintedTexture(image);
-  ApplyBlend(texture ? texture : image->texture, image->opaque, texture != nullptr);
-  QueueCopy(texture ? texture : image->texture, &source, dest);
+  QueueCopy(TextureToDraw(image), &source, dest);
 }
 
 static void UseShapeColour() {
@@ -227,7 +285,6 @@ static SDL_Texture* Disc() {
     }
   }
   c.disc = SDL_CreateTextureFromSurface(c.renderer, surface);
-  DrawingChanged();
   SDL_FreeSurface(surface);
   return c.disc;
 }

@@ -1,7 +1,10 @@
 #include "platform/draw_queue.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl_context.h"
@@ -23,7 +26,13 @@ struct DrawCommand {
   std::array<Uint8, 4> colour{};  // the texture's colour and alpha, or the draw colour
   int blend = 0;
   size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-  bool operator==(const DrawCommand&) const = default;
+  // The screen's pixels it may change, with a pixel to spare for rounding.
+  SDL_Rect bounds{};
+  // Drawn cut to part of the screen it gives the very pixels it gives
+  // drawn whole. Not so for scaled copies and triangles: the renderer
+  // samples their source from where the cut begins.
+  bool cutsCleanly = true;
+  bool forgotten = false;  // its texture was freed or drawn anew since
 };
 
 struct DrawList {
@@ -35,16 +44,52 @@ struct DrawList {
     vertices.clear();
     indices.clear();
   }
-  bool operator==(const DrawList& other) const {
-    return commands == other.commands && vertices.size() == other.vertices.size() &&
-           indices == other.indices &&
-           (vertices.empty() ||
-            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
-  }
 };
 
 DrawList queued, lastDrawn;
-bool changed = true;
+bool changed = true, alwaysInFull = false;
+
+SDL_Rect ScreenRect() { return SDL_Rect{0, 0, Ctx().screenWidth, Ctx().screenHeight}; }
+
+SDL_Rect BoundsOf(float x0, float y0, float x1, float y1) {
+  const int left = static_cast<int>(std::floor(std::min(x0, x1))) - 1, top = static_cast<int>(std::floor(std::min(y0, y1))) - 1;
+  const int right = static_cast<int>(std::ceil(std::max(x0, x1))) + 1, bottom = static_cast<int>(std::ceil(std::max(y0, y1))) + 1;
+  const SDL_Rect box{left, top, right - left, bottom - top}, screen = ScreenRect();
+  SDL_Rect on{};
+  return SDL_IntersectRect(&box, &screen, &on) ? on : SDL_Rect{};
+}
+
+bool SameVertices(const DrawCommand& a, const DrawList& la, const DrawCommand& b, const DrawList& lb) {
+  return a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+         (a.vertexCount == 0 || std::memcmp(la.vertices.data() + a.firstVertex, lb.vertices.data() + b.firstVertex,
+                                            a.vertexCount * sizeof(SDL_Vertex)) == 0) &&
+         std::equal(la.indices.begin() + static_cast<long>(a.firstIndex),
+                    la.indices.begin() + static_cast<long>(a.firstIndex + a.indexCount),
+                    lb.indices.begin() + static_cast<long>(b.firstIndex));
+}
+
+// Whether the two commands change the same pixels to the same values.
+bool Same(const DrawCommand& a, const DrawList& la, const DrawCommand& b, const DrawList& lb) {
+  return !a.forgotten && !b.forgotten && a.op == b.op && a.texture == b.texture && a.tinted == b.tinted &&
+         a.whole == b.whole && a.source == b.source && a.dest == b.dest && a.angle == b.angle &&
+         a.pivoted == b.pivoted && a.pivot == b.pivot && a.flip == b.flip && a.colour == b.colour &&
+         a.blend == b.blend && SameVertices(a, la, b, lb);
+}
+
+uint64_t Key(const DrawCommand& c) {
+  uint64_t key = 1469598103934665603ull;
+  auto mix = [&key](const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; i++) key = (key ^ bytes[i]) * 1099511628211ull;
+  };
+  mix(&c.op, sizeof c.op);
+  mix(&c.texture, sizeof c.texture);
+  mix(c.dest.data(), sizeof c.dest);
+  mix(c.source.data(), sizeof c.source);
+  mix(c.colour.data(), sizeof c.colour);
+  mix(&c.vertexCount, sizeof c.vertexCount);
+  return key;
+}
 
 // Drops the frame's drawing so far, keeping the tinting of pictures, which
 // outlives the frame.
@@ -130,11 +175,147 @@ void Run(const DrawCommand& command, const DrawList& list) {
     }
   }
 }
+
+// Matches the frame's commands with the last frame's in order (equal
+// commands in the same order, the same runs at both ends first) and gives
+// the bounds of every command left unmatched on either side. A pixel outside
+// all of them is changed by the very same commands in the same order in
+// both frames, so it keeps its value.
+std::vector<SDL_Rect> Differences(const DrawList& before, const DrawList& now) {
+  std::vector<size_t> a, b;  // the commands that draw on the screen
+  for (size_t i = 0; i < before.commands.size(); i++)
+    if (before.commands[i].op != Op::Tint) a.push_back(i);
+  for (size_t i = 0; i < now.commands.size(); i++)
+    if (now.commands[i].op != Op::Tint) b.push_back(i);
+  auto same = [&](size_t i, size_t j) { return Same(before.commands[a[i]], before, now.commands[b[j]], now); };
+  size_t head = 0;
+  while (head < a.size() && head < b.size() && same(head, head)) head++;
+  size_t tail = 0;
+  while (tail < a.size() - head && tail < b.size() - head && same(a.size() - 1 - tail, b.size() - 1 - tail)) tail++;
+  std::unordered_map<uint64_t, std::vector<size_t>> waiting;  // the last frame's middle, by key
+  for (size_t i = head; i < a.size() - tail; i++) waiting[Key(before.commands[a[i]])].push_back(i);
+  std::vector<char> matched(a.size(), 0);
+  std::vector<SDL_Rect> rects;
+  size_t after = head;  // matches keep the order: each lies after the one before
+  for (size_t j = head; j < b.size() - tail; j++) {
+    auto found = waiting.find(Key(now.commands[b[j]]));
+    bool match = false;
+    if (found != waiting.end())
+      for (size_t i : found->second)
+        if (i >= after && !matched[i] && same(i, j)) {
+          matched[i] = 1, after = i + 1, match = true;
+          break;
+        }
+    if (!match) rects.push_back(now.commands[b[j]].bounds);
+  }
+  for (size_t i = head; i < a.size() - tail; i++)
+    if (!matched[i]) rects.push_back(before.commands[a[i]].bounds);
+  rects.erase(std::remove_if(rects.begin(), rects.end(), [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }),
+              rects.end());
+  return rects;
+}
+
+long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+// Joins rectangles that touch or lie close, then the pairs that grow least,
+// down to a few: each rectangle costs a pass over the frame's commands.
+// Changes scattered all over (sparks, a crowd) become the one rectangle
+// around them all.
+void Join(std::vector<SDL_Rect>& rects) {
+  constexpr size_t most = 8, scattered = 32;
+  constexpr long slack = 32 * 32;
+  if (rects.size() > scattered) {
+    SDL_Rect all = rects[0];
+    for (const SDL_Rect& rect : rects) all = Union(all, rect);
+    rects.assign(1, all);
+    return;
+  }
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size(); i++)
+      for (size_t j = i + 1; j < rects.size();) {
+        const SDL_Rect u = Union(rects[i], rects[j]);
+        if (SDL_HasIntersection(&rects[i], &rects[j]) || Area(u) <= Area(rects[i]) + Area(rects[j]) + slack) {
+          rects[i] = u;
+          rects.erase(rects.begin() + static_cast<long>(j));
+          joined = true;
+        } else {
+          j++;
+        }
+      }
+  }
+  while (rects.size() > most) {
+    size_t bestI = 0, bestJ = 1;
+    long bestGrowth = -1;
+    for (size_t i = 0; i < rects.size(); i++)
+      for (size_t j = i + 1; j < rects.size(); j++) {
+        const long growth = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+        if (bestGrowth < 0 || growth < bestGrowth) bestGrowth = growth, bestI = i, bestJ = j;
+      }
+    rects[bestI] = Union(rects[bestI], rects[bestJ]);
+    rects.erase(rects.begin() + static_cast<long>(bestJ));
+  }
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// A command that cannot be cut is drawn whole inside one rectangle.
+void TakeInUncut(std::vector<SDL_Rect>& rects, const DrawList& list) {
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const DrawCommand& command : list.commands) {
+      if (command.cutsCleanly || command.bounds.w <= 0) continue;
+      for (SDL_Rect& rect : rects)
+        if (SDL_HasIntersection(&rect, &command.bounds) && !Contains(rect, command.bounds)) {
+          rect = Union(rect, command.bounds);
+          grown = true;
+        }
+    }
+    if (grown) Join(rects);
+  }
+}
+
+// Whether the frame begins by covering the whole screen: only then does a
+// part of it drawn again not depend on what the last frame left there.
+bool StartsAnew(const DrawList& list) {
+  for (const DrawCommand& command : list.commands) {
+    if (command.op == Op::Tint) continue;
+    if (command.op == Op::Clear) return true;
+    const SDL_Rect screen = ScreenRect();
+    return command.op == Op::Copy && command.blend == SDL_BLENDMODE_NONE && Contains(command.bounds, screen);
+  }
+  return false;
+}
+
+void DrawWithin(const DrawList& list, const SDL_Rect& rect) {
+  SDL_Renderer* renderer = Ctx().renderer;
+  SDL_RenderSetClipRect(renderer, &rect);
+  for (const DrawCommand& command : list.commands) {
+    if (command.op == Op::Clear) {
+      GiveDrawColour(command);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer, &rect);  // clearing would ignore the cut
+    } else if (command.op != Op::Tint && SDL_HasIntersection(&command.bounds, &rect)) {
+      Run(command, list);
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
 }  // namespace
 
 void QueueClear() {
   DrawCommand command;
   command.op = Op::Clear;
+  command.bounds = ScreenRect();
   TakeDrawColour(command);
   queued.commands.push_back(command);
 }
@@ -143,6 +324,7 @@ void QueueFill(const SDL_FRect& rect) {
   DrawCommand command;
   command.op = Op::Fill;
   command.dest = {rect.x, rect.y, rect.w, rect.h};
+  command.bounds = BoundsOf(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
   TakeDrawColour(command);
   queued.commands.push_back(command);
 }
@@ -159,6 +341,13 @@ void QueueCopy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& de
   command.pivoted = pivot != nullptr;
   if (pivot) command.pivot = {pivot->x, pivot->y};
   command.flip = flip;
+  command.bounds = angle == 0 ? BoundsOf(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h) : ScreenRect();
+  int width = 0, height = 0;
+  if (source)
+    width = source->w, height = source->h;
+  else
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  command.cutsCleanly = angle == 0 && flip == 0 && dest.w == static_cast<float>(width) && dest.h == static_cast<float>(height);
   // Blended at alpha 0 it changes no pixel: the fading glows and stains
   // spend many frames so.
   if (command.colour[3] == 0 && command.blend != SDL_BLENDMODE_NONE) return;
@@ -185,6 +374,14 @@ void QueueGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, 
   command.firstIndex = queued.indices.size();
   command.indexCount = indices ? static_cast<size_t>(indexCount) : 0;
   if (indices) queued.indices.insert(queued.indices.end(), indices, indices + indexCount);
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (int i = 0; i < count; i++) {
+    const SDL_FPoint p = vertices[i].position;
+    x0 = i ? std::min(x0, p.x) : p.x, y0 = i ? std::min(y0, p.y) : p.y;
+    x1 = i ? std::max(x1, p.x) : p.x, y1 = i ? std::max(y1, p.y) : p.y;
+  }
+  command.bounds = count ? BoundsOf(x0, y0, x1, y1) : SDL_Rect{};
+  command.cutsCleanly = false;
   queued.commands.push_back(command);
 }
 
@@ -195,10 +392,23 @@ void QueueTint(SDL_Texture* source, SDL_Texture* tinted, Uint8 r, Uint8 g, Uint8
   command.tinted = tinted;
   command.colour = {r, g, b, 255};
   command.blend = SDL_BLENDMODE_NONE;
+  ForgetTexture(tinted);
   queued.commands.push_back(command);
 }
 
 void DrawingChanged() { changed = true; }
+
+void ForgetTexture(SDL_Texture* texture) {
+  if (!texture) return;
+  for (DrawCommand& command : lastDrawn.commands)
+    if (command.texture == texture || command.tinted == texture) command.forgotten = true;
+}
+
+void RedrawInFull(bool always) { alwaysInFull = always; }
+
+void DrawLastAgainInFull() {
+  for (const DrawCommand& command : lastDrawn.commands) Run(command, lastDrawn);
+}
 
 bool DrawingQueued() { return !queued.commands.empty(); }
 
@@ -209,12 +419,31 @@ void DropQueuedFrame() {
   changed = true;
 }
 
-bool DrawQueuedFrame() {
-  const bool repeat = !changed && queued == lastDrawn;
-  if (!repeat)
+void DrawQueuedFrame(std::vector<SDL_Rect>& changedRects) {
+  const SDL_Rect screen = ScreenRect();
+  changedRects.clear();
+  // A picture tinted anew on the way is tinted as the commands come: parts
+  // drawn one after another would each find it as the last part left it.
+  const bool tints = std::any_of(queued.commands.begin(), queued.commands.end(),
+                                 [](const DrawCommand& command) { return command.op == Op::Tint; });
+  const bool whole = changed || alwaysInFull || tints || !StartsAnew(queued) || !StartsAnew(lastDrawn);
+  if (!whole) {
+    changedRects = Differences(lastDrawn, queued);
+    Join(changedRects);
+    TakeInUncut(changedRects, queued);
+    long area = 0;
+    for (const SDL_Rect& rect : changedRects) area += Area(rect);
+    // Most of the screen changed (another room, a panel opening): one
+    // pass over everything costs less than passes over parts.
+    if (area * 2 > Area(screen)) changedRects.assign(1, screen);
+  }
+  if (whole || (changedRects.size() == 1 && Contains(changedRects[0], screen))) {
     for (const DrawCommand& command : queued.commands) Run(command, queued);
+    changedRects.assign(1, screen);
+  } else {
+    for (const SDL_Rect& rect : changedRects) DrawWithin(queued, rect);
+  }
   std::swap(queued, lastDrawn);
   queued.Clear();
   changed = false;
-  return !repeat;
 }

@@ -1,11 +1,14 @@
 // Inside the platform layer only: the frame being drawn is kept as a list of
-// drawing commands and carried out when it is presented. A frame whose list
-// repeats the last one would change no pixel, so its drawing is skipped: the
-// settled title, or a panel under a resting pointer, then costs the game's
-// logic and nothing more.
+// drawing commands and carried out when it is presented. The list is
+// compared with the last frame's: only the rectangles where the two differ
+// are drawn again, and only they need presenting. A settled title or a
+// panel under a resting pointer then costs the game's logic and nothing
+// more; in play, the few units that move and the pointer.
 #pragma once
 
 #include <SDL.h>
+
+#include <vector>
 
 void QueueClear();                      // in the renderer's draw colour
 void QueueFill(const SDL_FRect& rect);  // in the renderer's draw colour and blend
@@ -16,14 +19,23 @@ void QueueGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, 
 // Fills tinted with source under the tint (r, g, b), before what follows.
 void QueueTint(SDL_Texture* source, SDL_Texture* tinted, Uint8 r, Uint8 g, Uint8 b);
 
-// Pictures were made or dropped, or the window was uncovered: the next
-// frame is drawn in full even when its list repeats the last one.
+// The screen's picture was lost or moved (the window was uncovered, the
+// display switched): the next frame is drawn in full.
 void DrawingChanged();
+// The texture is about to be freed or drawn anew: what the last frame drew
+// with it no longer matches anything, since a new picture may get its
+// address.
+void ForgetTexture(SDL_Texture* texture);
 
-// Carries out the frame's commands onto the current render target, unless
-// they repeat the last frame drawn; false when the drawing was skipped.
-// The list is emptied either way.
-bool DrawQueuedFrame();
+// Carries out the frame's commands onto the current render target where
+// they differ from the last frame drawn, and puts the rectangles drawn in
+// changed (none when the frame repeats the last; the whole screen after
+// DrawingChanged). The list is emptied either way. With a full redraw
+// asked for, every frame is drawn in full.
+void DrawQueuedFrame(std::vector<SDL_Rect>& changed);
+void RedrawInFull(bool always);
+// Draws the last frame drawn again, all of it.
+void DrawLastAgainInFull();
 
 // Empties the list without drawing it, but for the tints, whose pictures
 // outlive the frame; the next frame is drawn in full.

@@ -75,8 +75,20 @@ Font* LoadFont(const std::string& path, int size, bool bold, bool smooth, std::s
   return font;
 }
 
+// Menus ask the width of every label every frame to centre it; the font
+// renderer would lay the text out anew each time.
+namespace {
+std::map<std::pair<const Font*, std::string>, int>& Widths() {
+  static std::map<std::pair<const Font*, std::string>, int> widths;
+  return widths;
+}
+}  // namespace
+
 void FreeFont(Font* font) {
   if (!font) return;
+  auto& widths = Widths();
+  for (auto it = widths.lower_bound({font, std::string()}); it != widths.end() && it->first.first == font;)
+    it = widths.erase(it);
   if (font->face) TTF_CloseFont(font->face);
   delete font;
 }
@@ -101,8 +113,8 @@ void PurgeTextCache(bool everything) {
   if (!everything && frame % 120 != 0) return;
   for (auto it = cache.begin(); it != cache.end();) {
     if (everything || frame - it->second.lastUsed > 300) {
+      ForgetTexture(it->second.texture);
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      DrawingChanged();
       it = cache.erase(it);
     } else {
       ++it;
@@ -123,7 +135,6 @@ static const CachedText* RenderedText(const std::string& text) {
     if (!surface) return nullptr;
     CachedText entry;
     entry.texture = SDL_CreateTextureFromSurface(c.renderer, surface);
-    DrawingChanged();
     entry.width = surface->w;
     entry.height = surface->h;
     SDL_FreeSurface(surface);
@@ -153,8 +164,13 @@ void DrawText(const std::string& text, float x, float y) {
 int TextWidth(const std::string& text) {
   const Font* font = Ctx().font;
   if (!font || !font->face || text.empty()) return 0;
+  auto key = std::make_pair(font, text);
+  auto found = Widths().find(key);
+  if (found != Widths().end()) return found->second;
   int w = 0, h = 0;
   TTF_SizeUTF8(font->face, text.c_str(), &w, &h);
+  if (Widths().size() >= 4096) Widths().clear();  // counts and numbers that come and go
+  Widths().emplace(std::move(key), w);
   return w;
 }
 

@@ -134,9 +134,15 @@ Image* Upload(const ImageRequest& request, Decoded& decoded, std::string& error)
     error = decoded.error;
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(Ctx().renderer, surface);
-  DrawingChanged();
+  // The same pixels seen without their alpha, which is 255 throughout.
+  SDL_Surface* withoutAlpha = decoded.opaque && Ctx().windowFormat == SDL_PIXELFORMAT_RGB888
+                                  ? SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                                       surface->pitch, SDL_PIXELFORMAT_RGB888)
+                                  : nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(Ctx().renderer, withoutAlpha ? withoutAlpha : surface);
   Image* image = new Image;
+  image->withoutAlpha = withoutAlpha != nullptr;
+  SDL_FreeSurface(withoutAlpha);
   image->width = surface->w;
   image->height = surface->h;
   const bool whole = request.frameWidth <= 0 || request.frameHeight <= 0;
@@ -256,9 +262,10 @@ std::vector<Image*> LoadImages(const std::vector<ImageRequest>& requests, std::v
 Image* ScaledCopy(const Image* source, int width, int height) {
   PlatformContext& c = Ctx();
   if (!source || !source->texture || !c.renderer || width <= 0 || height <= 0) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(source->texture, &format, nullptr, nullptr, nullptr);  // scaled smoothly within one format
+  SDL_Texture* texture = SDL_CreateTexture(c.renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return nullptr;
-  DrawingChanged();
   SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
   SDL_SetRenderTarget(c.renderer, texture);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -276,6 +283,7 @@ Image* ScaledCopy(const Image* source, int width, int height) {
   Image* image = new Image;
   image->texture = texture;
   image->opaque = source->opaque;
+  image->withoutAlpha = source->withoutAlpha;
   image->width = image->frameWidth = width;
   image->height = image->frameHeight = height;
   return image;
@@ -283,9 +291,15 @@ Image* ScaledCopy(const Image* source, int width, int height) {
 
 void FreeImage(Image* image) {
   if (!image) return;
-  DrawingChanged();
-  if (image->texture) SDL_DestroyTexture(image->texture);
-  if (image->tinted) SDL_DestroyTexture(image->tinted);
+  ForgetTexture(image->texture);
+  for (SDL_Texture* texture : {image->texture, image->withAlpha}) {
+    ForgetTexture(texture);
+    if (texture) SDL_DestroyTexture(texture);
+  }
+  for (const TintedCopy& copy : image->tints) {
+    ForgetTexture(copy.texture);
+    SDL_DestroyTexture(copy.texture);
+  }
   delete image;
 }
 

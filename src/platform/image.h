@@ -14,6 +14,12 @@ struct FrameBox {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
+struct TintedCopy {
+  SDL_Texture* texture = nullptr;
+  uint8_t red = 255, green = 255, blue = 255;
+};
+constexpr size_t maxTintedCopies = 2;
+
 struct Image {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;            // the whole picture
@@ -21,10 +27,18 @@ struct Image {
   int frames = 1, columns = 1;          // frames run left to right, then top to bottom
   float handleX = 0, handleY = 0;       // the point placed at the drawing position
   bool opaque = false;                  // no see-through pixel: drawn without blending when it can be
-  // A large picture drawn under a tint keeps a tinted copy of itself: the
-  // castle's dim rooms would otherwise be tinted pixel by pixel every frame.
-  SDL_Texture* tinted = nullptr;
-  uint8_t tintRed = 255, tintGreen = 255, tintBlue = 255;  // the tint of that copy
+  // An opaque picture is kept in the window's own format, without alpha,
+  // when the window has none: a plain copy onto the screen is then a copy
+  // of memory, with no conversion of each pixel. Blended, the renderer
+  // rounds such a picture otherwise than one with alpha, so blended draws
+  // go through a copy with alpha made when it is first needed.
+  bool withoutAlpha = false;
+  SDL_Texture* withAlpha = nullptr;
+  // A large picture drawn under a tint keeps a tinted copy of itself for
+  // each of the last tints it was drawn under: the castle's dim rooms would
+  // otherwise be tinted pixel by pixel every frame.
+  std::vector<TintedCopy> tints;  // at most maxTintedCopies
+  size_t nextTint = 0;            // the copy the next new tint takes once all are made
   // A large single picture with wide see-through areas (the play-area frame
   // around the room) is drawn square by square, skipping the empty squares.
   std::vector<bool> emptySquares;  // row by row, imageSquare pixels a side; none when not worth it

@@ -17,6 +17,7 @@ struct PlatformContext {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;  // the game's screen, drawn at its exact size
   SDL_Texture* disc = nullptr;    // a white disc, scaled to draw ovals
+  Uint32 windowFormat = SDL_PIXELFORMAT_ARGB8888;  // the window's pixels, ARGB8888 or XRGB8888 (RGB888)
   int screenWidth = 0, screenHeight = 0;
   int fullScreen = 0;
   bool vsync = false;
@@ -61,6 +62,7 @@ void NoteWindowPlace();
 SDL_Rect ScreenPlacement(int outputWidth, int outputHeight);
 // An opaque picture drawn at full alpha with the ordinary blend needs no
 // blending at all.
+bool DrawsPlainly(bool opaque);
 void ApplyBlend(SDL_Texture* texture, bool opaque = false, bool untinted = false);
 SDL_BlendMode CurrentBlendMode();
 void PurgeTextCache(bool everything);

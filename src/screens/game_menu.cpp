@@ -5,6 +5,7 @@
 #include "frontend/menus.h"
 #include "frontend/options_controls.h"
 #include "persistence/load_screen.h"
+#include "persistence/save_game.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"

@@ -38,7 +38,7 @@ TEST_F(DrawingShortcuts, TheFrameDrawnBySquaresEqualsTheFrameDrawnWhole) {
   ASSERT_FALSE(frame->emptySquares.empty()) << "the play-area frame is mostly see-through";
   Image whole = *frame;  // the same picture without the empty squares
   whole.emptySquares.clear();
-  whole.tinted = nullptr;
+  whole.tints.clear();
   for (int tint : {255, 130}) {
     Clear();
     SetColor(tint, tint, tint);
@@ -51,9 +51,9 @@ TEST_F(DrawingShortcuts, TheFrameDrawnBySquaresEqualsTheFrameDrawnWhole) {
     Flip();
     EXPECT_TRUE(bySquares == Screen()) << "tint " << tint;
   }
-  if (whole.tinted) {  // the copy's own tinted picture
+  for (const TintedCopy& copy : whole.tints) {  // the copy's own tinted pictures
     Image* tinted = new Image;
-    tinted->texture = whole.tinted;
+    tinted->texture = copy.texture;
     FreeImage(tinted);
   }
   FreeImage(frame);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -59,13 +60,14 @@ class TintedPicture : public ::testing::Test {
   }
 };
 
-// Dimmed, dimmer, plain, dimmed again: the copy follows every change.
-const int kTints[] = {130, 60, 255, 130, 130};
+// Dimmed, dimmer, plain, dimmed again, then three tints in turn, more than
+// the picture keeps copies for: each drawing shows its own tint.
+const int kTints[] = {130, 60, 255, 130, 130, 200, 60, 130, 200, 60};
 
-TEST_F(TintedPicture, AnOpaqueRoomShowsItsPixelsTimesTheTint) { Check("maps\\map_4.map", 0, kTints, 5); }
+TEST_F(TintedPicture, AnOpaqueRoomShowsItsPixelsTimesTheTint) { Check("maps\\map_4.map", 0, kTints, static_cast<int>(std::size(kTints))); }
 
 TEST_F(TintedPicture, AMaskedPictureKeepsItsSeeThroughPixelsUnderEveryTint) {
-  Check("images\\moldura_level_up.bmp", imageMasked, kTints, 5);
+  Check("images\\moldura_level_up.bmp", imageMasked, kTints, static_cast<int>(std::size(kTints)));
 }
 
 }  // namespace
