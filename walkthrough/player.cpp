@@ -94,7 +94,7 @@ constexpr ScreenPoint firstSaveSlot{424, 205}, yesButton{345, 398}, noButton{503
 
 [[noreturn]] void Finish(int status, const std::string& said) {
   if (const int unlike = FramesUnlikeFullRedraw(); unlike && !status)
-    return Finish(1, std::to_string(unlike) + " frames drawn in part differ from them drawn in full");
+    Finish(1, std::to_string(unlike) + " frames drawn in part differ from them drawn in full");
   ReportFloors(walk.options.reportDir);
   const std::string message = said + ", " + std::to_string(Deaths()) + (Deaths() == 1 ? " death" : " deaths");
   if (status) ReportFailure(message);

@@ -446,12 +446,6 @@ namespace {
 bool comparing = false;
 int unlike = 0;
 
-bool ReadTarget(std::vector<uint8_t>& rgba) {
-  const PlatformContext& c = Ctx();
-  rgba.assign(static_cast<size_t>(c.screenWidth) * c.screenHeight * 4, 0);
-  return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), c.screenWidth * 4) == 0;
-}
-
 bool ReadRendered(std::vector<uint8_t>& rgba) {
   PlatformContext& c = Ctx();
   int width = c.screenWidth, height = c.screenHeight;

@@ -145,7 +145,9 @@ TEST_F(EffectsTest, ADyingMonsterBreaksIntoSixPiecesThatSettleAndFade) {
     Frames(1, DrawDeathFx);
     for (const auto& piece : world.deathFxList.items) {
       highest = std::min(highest, piece->y);
-      if (frame == 30) EXPECT_NEAR(piece->y, 150.0f, 5.0f) << "still flying half a second on";
+      if (frame == 30) {
+        EXPECT_NEAR(piece->y, 150.0f, 5.0f) << "still flying half a second on";
+      }
     }
   }
   EXPECT_GE(highest, 150.0f - 16);
