@@ -7,6 +7,7 @@
 
 #include "persistence/save_sections.h"
 #include "state/game_state.h"
+#include "story/quests.h"
 
 namespace {
 FieldRule Int(double low, double high) { return {FieldKind::Int, low, high}; }
@@ -79,8 +80,10 @@ const FieldRules bloodFields{position, position, anyInt, alpha, {FieldKind::Word
 // page | English text | done | the five items needed | needCount |
 // doneNoticed | Portuguese text
 const FieldRule questText{FieldKind::Text, 0, 1000};
-const FieldRules questFields{Int(0, 100), questText, flag,      itemRef, itemRef, itemRef,
-                             itemRef,     itemRef,   Int(0, 5), flag,    questText};
+// The first need may be a deed's code instead of an item (all negative).
+const FieldRule firstNeed = Int(deedSevenGreenDiamonds, static_cast<int>(itemRef.high));
+const FieldRules questFields{Int(0, 100), questText, flag,      firstNeed, itemRef, itemRef,
+                             itemRef,     itemRef,   Int(0, 5), flag,      questText};
 
 // map | column | row | 1: only opened doors are kept
 const FieldRules openedDoorFields{Int(0, savedDoorMaps - 1), Int(0, gridColumns - 1), Int(0, gridRows - 1),

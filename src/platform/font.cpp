@@ -78,17 +78,18 @@ Font* LoadFont(const std::string& path, int size, bool bold, bool smooth, std::s
 // Menus ask the width of every label every frame to centre it; the font
 // renderer would lay the text out anew each time.
 namespace {
-std::map<std::pair<const Font*, std::string>, int>& Widths() {
-  static std::map<std::pair<const Font*, std::string>, int> widths;
+// Looked up by the text as it stands, so a width already known is found
+// without copying the label.
+using WidthsOfFont = std::map<std::string, int, std::less<>>;
+std::map<const Font*, WidthsOfFont>& Widths() {
+  static std::map<const Font*, WidthsOfFont> widths;
   return widths;
 }
 }  // namespace
 
 void FreeFont(Font* font) {
   if (!font) return;
-  auto& widths = Widths();
-  for (auto it = widths.lower_bound({font, std::string()}); it != widths.end() && it->first.first == font;)
-    it = widths.erase(it);
+  Widths().erase(font);
   if (font->face) TTF_CloseFont(font->face);
   delete font;
 }
@@ -164,13 +165,13 @@ void DrawText(const std::string& text, float x, float y) {
 int TextWidth(const std::string& text) {
   const Font* font = Ctx().font;
   if (!font || !font->face || text.empty()) return 0;
-  auto key = std::make_pair(font, text);
-  auto found = Widths().find(key);
-  if (found != Widths().end()) return found->second;
+  WidthsOfFont& widths = Widths()[font];
+  auto found = widths.find(text);
+  if (found != widths.end()) return found->second;
   int w = 0, h = 0;
   TTF_SizeUTF8(font->face, text.c_str(), &w, &h);
-  if (Widths().size() >= 4096) Widths().clear();  // counts and numbers that come and go
-  Widths().emplace(std::move(key), w);
+  if (widths.size() >= 4096) widths.clear();  // counts and numbers that come and go
+  widths.emplace(text, w);
   return w;
 }
 

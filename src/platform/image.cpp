@@ -291,7 +291,6 @@ Image* ScaledCopy(const Image* source, int width, int height) {
 
 void FreeImage(Image* image) {
   if (!image) return;
-  ForgetTexture(image->texture);
   for (SDL_Texture* texture : {image->texture, image->withAlpha}) {
     ForgetTexture(texture);
     if (texture) SDL_DestroyTexture(texture);

@@ -43,6 +43,7 @@ class SaveDamageTest : public SavesTest {
     maps.storedUnits[40][0] = {{"0", UnitLine(merchant)}};
     maps.merchantStock[40][3] = "49|7";
     AddQuest("Find the crown.", "Encontre a coroa.", 705, 606);
+    AddQuest("Find seven green diamonds.", "Encontre sete diamantes verdes.", deedSevenGreenDiamonds);  // a deed's code
     maps.mapTileState[30][4][5] = 1;
     auto cell = std::make_shared<TminiMapCell>();
     cell->floor = 3;
