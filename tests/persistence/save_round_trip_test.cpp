@@ -74,6 +74,13 @@ void GainExperience(int xp) {
   while (progress.player->xp >= progress.nextLevelXp) EarnLevelIfDue();
 }
 
+// The castle's ten scripted values, as a save keeps them.
+std::vector<int*> ScriptValues() {
+  return {&flags.mechanismFlag47, &flags.mechanismFlag58, &flags.mechanismFlag78, &flags.mechanismFlag89,
+          &flags.mechanismFlag97, &flags.mechanismFlag104, &flags.map103Pick,     &flags.mechanismFlag111,
+          &flags.randomKeyMap,    &flags.greenDoorPaid};
+}
+
 std::shared_ptr<Tunit> FirstMonsterOf(int map) {
   for (const auto& u : world.unitList.items)
     if (u && u->mapNumber == map && (u->type == unitMelee || u->type == unitRanged)) return u;
@@ -89,9 +96,10 @@ void Wear(int slot, const std::shared_ptr<const tItem>& item, int quantity) {
 }
 
 // From the camp up the great stair to the tapestry gallery: the rooms on
-// the way keep their monsters, one goblin is dead and one hurt, the pedlar
-// of the landing sold a potion, loot and stains lie about, a door is open
-// and a level waits.
+// the way keep their monsters, one of the landing hurt and carrying a
+// potion, one of the gallery dead and another carrying a ring; the pedlar
+// of the landing sold a potion, loot and stains lie about, a door is open,
+// a level waits, the hero is poisoned and an elixir runs.
 void MidCastle() {
   NewGame();
   for (int map : {2, 3, 4, 20}) Enter(map);
@@ -110,6 +118,7 @@ void MidCastle() {
   Enter(21);
   auto dead = FirstMonsterOf(21);
   ASSERT_NE(dead, nullptr);
+
   auto remains = std::make_shared<Tremains>();
   remains->x = dead->tileCentreX;
   remains->y = dead->tileCentreY;
@@ -118,7 +127,10 @@ void MidCastle() {
   world.remainsList.Add(remains);
   PlaceInOccupancy(dead, true);
   world.unitList.Remove(dead.get());
-  DropItem(200, 250, ItemById(550)->number, 1);
+  auto carrier = FirstMonsterOf(21);
+  ASSERT_NE(carrier, nullptr);
+  carrier->carriedItem = ItemById(1208);
+  DropItem(200, 250, ItemById(49)->number, 3);
   DropCoin(300.5f, 310.25f);
   auto splash = std::make_shared<TbloodSplash>();
   splash->x = 410;
@@ -158,18 +170,20 @@ void EveryDoorOpen() {
   for (auto& map : maps.mapTileState)
     for (auto& column : map)
       for (int& cell : column) cell = 1;
-  for (int* flag : {&flags.mechanismFlag47, &flags.mechanismFlag58, &flags.mechanismFlag78, &flags.mechanismFlag89,
-                    &flags.mechanismFlag97, &flags.mechanismFlag104, &flags.map103Pick, &flags.mechanismFlag111,
-                    &flags.randomKeyMap, &flags.greenDoorPaid})
-    *flag = 1;
+  for (int* value : ScriptValues()) *value = 1;
   Enter(1);
 }
 
 // The most gold and experience a loadable game's hero holds, a stack of the
-// most a slot counts, elixirs at the longest a load keeps, and quests whose
-// first need is a deed's code.
+// most a slot counts, elixirs at the longest a load keeps, quests whose
+// first need is a deed's code, and the castle's ten scripted values each at
+// a different end of its range (so two read in each other's place show).
 void ValuesAtTheirLimits() {
   NewGame();
+  int end = 0;
+  for (int* value : ScriptValues())
+    *value = (end % 2 ? 1000 : -1000) + (end % 2 ? -end : end), end++;
+  Enter(1);
   Tunit& hero = *progress.player;
   GainExperience(mostHeroXp);
   hero.gold = mostHeroGold;
