@@ -6,7 +6,6 @@
 #include "support/saves_test_base.h"
 
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <map>
 #include <string>
@@ -98,8 +97,8 @@ void Wear(int slot, const std::shared_ptr<const tItem>& item, int quantity) {
 // From the camp up the great stair to the tapestry gallery: the rooms on
 // the way keep their monsters, one of the landing hurt and carrying a
 // potion, one of the gallery dead and another carrying a ring; the pedlar
-// of the landing sold a potion, loot and stains lie about, a door is open,
-// a level waits, the hero is poisoned and an elixir runs.
+// of the landing sold one of his wares, loot and stains lie about, a door
+// is open, a level waits, the hero is poisoned and an elixir runs.
 void MidCastle() {
   NewGame();
   for (int map : {2, 3, 4, 20}) Enter(map);
@@ -118,7 +117,6 @@ void MidCastle() {
   Enter(21);
   auto dead = FirstMonsterOf(21);
   ASSERT_NE(dead, nullptr);
-
   auto remains = std::make_shared<Tremains>();
   remains->x = dead->tileCentreX;
   remains->y = dead->tileCentreY;
@@ -146,12 +144,12 @@ void MidCastle() {
   hero.poisoned = 1;
   hero.attackBuffLeft = 95;
   hero.attackBuff = 4;
-  world.questList.items.front()->seenCount = 0;
   AddQuest("Find the Gem key.", "Encontre a chave de gemas.", 606);
 }
 
-// Every slot of the bag and the quick bar holds a stack, and every worn
-// slot the first item the table makes for it.
+// Every slot of the bag and the quick bar holds a stack, and the hero wears
+// his starting equipment and, in every other worn slot, the first item the
+// table makes for it.
 void FullBag() {
   NewGame();
   std::vector<std::shared_ptr<const tItem>> any;
@@ -176,8 +174,9 @@ void EveryDoorOpen() {
 
 // The most gold and experience a loadable game's hero holds, a stack of the
 // most a slot counts, elixirs at the longest a load keeps, quests whose
-// first need is a deed's code, and the castle's ten scripted values each at
-// a different end of its range (so two read in each other's place show).
+// first need is a deed's code, and the castle's ten scripted values near
+// the ends of their range, no two alike (so two read in each other's place
+// show).
 void ValuesAtTheirLimits() {
   NewGame();
   int end = 0;
@@ -289,7 +288,7 @@ TEST_P(SaveRoundTrip, LoadingGivesTheSameGameAndItSavesTheSameFile) {
   const nlohmann::json played = AsALoadKeepsIt(GameStateJson());
   const std::string first = SaveInto(1);
 
-  LoadIntoAFreshGame(1);
+  ASSERT_NO_FATAL_FAILURE(LoadIntoAFreshGame(1));
   const nlohmann::json loaded = GameStateJson();
   EXPECT_EQ(AsALoadKeepsIt(loaded), played) << nlohmann::json::diff(played, AsALoadKeepsIt(loaded)).dump(1);
   const std::string second = SaveInto(2);
@@ -298,7 +297,7 @@ TEST_P(SaveRoundTrip, LoadingGivesTheSameGameAndItSavesTheSameFile) {
   for (const auto& [name, lines] : was) EXPECT_EQ(is[name], lines) << name;
 
   // Loaded again, the game is the same and writes its file byte for byte.
-  LoadIntoAFreshGame(2);
+  ASSERT_NO_FATAL_FAILURE(LoadIntoAFreshGame(2));
   EXPECT_EQ(GameStateJson(), loaded) << nlohmann::json::diff(loaded, GameStateJson()).dump(1);
   EXPECT_TRUE(SaveInto(3) == second) << "the third save differs from the second";
 }
