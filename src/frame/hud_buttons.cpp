@@ -3,6 +3,7 @@
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
 #include "frontend/tooltip.h"
+#include "items/slot_layout.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
@@ -70,7 +71,7 @@ void Label(const std::string& text, bool leftOfPointer) {
 }  // namespace
 
 void HudButtons() {
-  const int sx = ToInt(SplitField(ui.slotLayout[4], "|", 1)), sy = ToInt(SplitField(ui.slotLayout[4], "|", 2));
+  const auto [sx, sy] = SlotPlace(4);
   const int y = display.originY + sy - 10;
   Button(display.originX + sx + 85, y, 0, hud.invButtonHover, hud.invButtonHeld, panels.inventoryOpen, ToggleInventory);
   Button(display.originX + sx + 115, y, 1, hud.questButtonHover, hud.questButtonHeld, panels.questsOpen, ToggleQuests);

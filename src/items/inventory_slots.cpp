@@ -13,11 +13,10 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 
 SlotCentre SlotScreenCentre(int slot) {
-  const std::string& place = ui.slotLayout[slot];
-  return {display.originX + ToInt(SplitField(place, "|", 1)), display.originY + ToInt(SplitField(place, "|", 2))};
+  const SlotCentre place = SlotPlace(slot);
+  return {display.originX + place.x, display.originY + place.y};
 }
 
 bool PointerOnSlot(SlotCentre centre) {

@@ -4,13 +4,10 @@
 #pragma once
 
 #include "items/inventory_entry.h"
+#include "items/slot_layout.h"
 
-struct SlotCentre {
-  int x = 0, y = 0;  // screen pixels
-};
-
-// The slot's centre on the screen: its place in the slot layout, which is
-// relative to the play area.
+// The slot's centre on the screen (pixels of the screen): its place in the
+// slot layout, which is relative to the play area.
 SlotCentre SlotScreenCentre(int slot);
 
 // Whether the pointer lies in the slot's 48 x 48 cell.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/game_state.h"
+#include "state/utility.h"
 
 void InitSlotLayout() {
   struct Centre {
@@ -25,4 +26,9 @@ void InitSlotLayout() {
   for (int i = 0; i < 5; i++) put(i, 272 + 48 * i, 600);  // the quick bar
   for (int i = 0; i < 15; i++) put(5 + i, 320 + 48 * (i % 5), 120 + 48 * (i / 5));  // the bag
   for (int i = 0; i < 11; i++) put(20 + i, worn[i].x, worn[i].y);
+}
+
+SlotCentre SlotPlace(int slot) {
+  const std::string& place = ui.slotLayout[slot];
+  return {ToInt(SplitField(place, "|", 1)), ToInt(SplitField(place, "|", 2))};
 }

@@ -5,8 +5,8 @@
 #include "items/inventory.h"
 #include "items/item_ids.h"
 #include "items/player_slots.h"
+#include "items/slot_layout.h"
 #include "platform/clock.h"
-#include "state/utility.h"
 
 PuffMaker itemUsePuff = nullptr;
 
@@ -63,9 +63,8 @@ static void Apply(const tItem& item, Tunit& hero, UseFrom from) {
 
 static void Puff(int slot) {
   if (!itemUsePuff) return;
-  const std::string& centre = ui.slotLayout[slot];
-  itemUsePuff(static_cast<float>(ToInt(SplitField(centre, "|", 1))), static_cast<float>(ToInt(SplitField(centre, "|", 2))),
-              1);
+  const SlotCentre centre = SlotPlace(slot);
+  itemUsePuff(static_cast<float>(centre.x), static_cast<float>(centre.y), 1);
 }
 
 bool ItemUseAllowed() {

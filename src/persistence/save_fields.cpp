@@ -50,7 +50,7 @@ const FieldRules unitFields{
 // defenceBuff | levelUpState. The level and experience bound the slot's
 // caption; at most 999 levels keep every threshold sum well inside an int.
 const FieldRules playerFields{anyInt, Int(1, mostHeroLevel), Int(0, mostHeroXp), Int(1, 100000), energy, stat,
-                              stat,   Int(0, 99999999), flag, count, stat, count, stat, Int(0, 2)};
+                              stat,   Int(0, mostHeroGold), flag, count, stat, count, stat, Int(0, 2)};
 
 // bag slot | item number | quantity | slot
 const FieldRules inventoryFields{bagSlot, itemRef, count, bagSlot};

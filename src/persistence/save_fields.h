@@ -37,3 +37,5 @@ std::string LineProblem(const std::string& text, const FieldRules& rules);
 // caption of any loadable game fits its button.
 constexpr int mostHeroLevel = 999;
 constexpr int mostHeroXp = 99999999;
+// The most gold a loadable game's hero carries.
+constexpr int mostHeroGold = 99999999;

@@ -25,6 +25,7 @@
 #include "world/door.h"
 #include "world/map_loader.h"
 #include "world/occupancy.h"
+#include "world/pathfinder.h"
 #include "world/unit_movement.h"
 
 namespace {
@@ -62,9 +63,7 @@ bool Practice(int page) { return page == chestPage || page == fightPage; }
 
 // The chest spills its coins on a free tile beside it, once.
 void OpenChest(Tunit& chest) {
-  const std::string tile = FreeNeighbour(TileOf(chest.x), TileOf(chest.y));
-  const int column = tile.empty() ? TileOf(chest.x) : ToInt(SplitField(tile, "|", 1));
-  const int row = tile.empty() ? TileOf(chest.y) : ToInt(SplitField(tile, "|", 2));
+  const auto [column, row] = LootTile(TileOf(chest.x), TileOf(chest.y));
   chest.animFrame = 1;
   PlaySound(sounds.sndCoins[Rand(0, 1)], options.soundVolume, "som", 0, column);
   for (int coins = Rand(1, Rand(10, 15)); coins > 0; coins--)

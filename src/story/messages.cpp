@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "assets/asset_bank.h"
+#include "items/slot_layout.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
-#include "state/utility.h"
 #include "world/door.h"
 #include "world/world_tint.h"
 
@@ -86,7 +86,7 @@ void Place(Tmessage& m, const Tunit* unit, const Tdoor* door) {
     m.y = static_cast<float>(display.originY + 317 - h / 2);
     Colour(m, 0, 162, 232);
   } else if (kind == "quest") {
-    const int bx = ToInt(SplitField(ui.slotLayout[10], "|", 1)), by = ToInt(SplitField(ui.slotLayout[10], "|", 2));
+    const auto [bx, by] = SlotPlace(10);
     m.x = static_cast<float>(display.originX + bx + 120 - w / 2);
     m.y = static_cast<float>(display.originY + by - 20 - h / 2);
     Colour(m, 210, 210, 0);

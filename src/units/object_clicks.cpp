@@ -23,6 +23,7 @@
 #include "world/doors.h"
 #include "world/map_rules.h"
 #include "world/occupancy.h"
+#include "world/pathfinder.h"
 
 PortalEnd PortalDestination(int map, int sub, bool lit) {
   // Chosen by the portal's own colour: its swirl frame changes while it spins.
@@ -38,6 +39,7 @@ PortalEnd PortalDestination(int map, int sub, bool lit) {
 }
 
 namespace {
+constexpr Tile vashekRisesAt{14, 7};  // his coffin's loot point
 constexpr int chestOpens = 0, clickSound = 2, lockedSound = 9, stoneBreaks = 10, stonesRoll = 11;
 
 // An effect of an object on the map is heard from the object's side.
@@ -66,10 +68,8 @@ struct LootPoint {
 
 LootPoint LootPointOf(const Tunit& u) {
   const bool vashekRises = flow.currentMap == vashekMap && u.type == unitCoffin;
-  std::string tile = vashekRises ? "14|7" : FreeNeighbour(Column(u), Row(u));
-  if (tile.empty()) tile = std::to_string(Column(u)) + "|" + std::to_string(Row(u));  // stays on its own tile
-  return {static_cast<float>(ToInt(SplitField(tile, "|", 1)) * tileSize + 24),
-          static_cast<float>(ToInt(SplitField(tile, "|", 2)) * tileSize + 24)};
+  const Tile tile = vashekRises ? vashekRisesAt : LootTile(Column(u), Row(u));
+  return {static_cast<float>(tile.x * tileSize + 24), static_cast<float>(tile.y * tileSize + 24)};
 }
 
 void ContainerLoot(LootPoint at, bool rack, int r = 0) {
@@ -385,6 +385,12 @@ std::string FreeNeighbour(int column, int row) {
     if (grids.blockGrid[x][y] == 0 && grids.tileVisible[x][y] == 1) return std::to_string(x) + "|" + std::to_string(y);
   }
   return "";
+}
+
+Tile LootTile(int column, int row) {
+  const std::string free = FreeNeighbour(column, row);
+  if (free.empty()) return {column, row};
+  return {ToInt(SplitField(free, "|", 1)), ToInt(SplitField(free, "|", 2))};
 }
 
 void ObjectHover(const Tunit& u) {

@@ -9,6 +9,8 @@
 
 #include "state/unit.h"
 
+struct Tile;
+
 struct PortalEnd {
   int map = 0, sub = 0;
 };
@@ -20,6 +22,9 @@ PortalEnd PortalDestination(int map, int sub, bool lit);
 // The free tile beside an object where its loot lands, as "column|row", or
 // empty when none is free.
 std::string FreeNeighbour(int column, int row);
+// Where an object's loot lands: the tile FreeNeighbour names, or the
+// object's own tile when none beside it is free.
+Tile LootTile(int column, int row);
 // The pointer and the highlight over an object still of use.
 void ObjectHover(const Tunit& unit);
 // Returns false when the object is gone (a broken vase).

@@ -6,6 +6,7 @@
 #include "support/real_items_test_base.h"
 #include "story/messages.h"
 #include "units/object_clicks.h"
+#include "world/pathfinder.h"
 
 namespace {
 class ObjectClickTest : public RealItemsTest {
@@ -39,10 +40,16 @@ TEST_F(ObjectClickTest, LootLandsOnTheFirstFreeNeighbour) {
   EXPECT_EQ(FreeNeighbour(5, 5), "4|5");
   grids.tileVisible[4][5] = 0;  // left dark
   EXPECT_EQ(FreeNeighbour(5, 5), "5|6");
+  EXPECT_EQ(LootTile(5, 5), (Tile{5, 6}));
   EXPECT_EQ(FreeNeighbour(16, 11), "15|11");
+  EXPECT_EQ(LootTile(16, 11), (Tile{15, 11}));
   for (int x = 0; x < 2; x++)
     for (int y = 0; y < 2; y++) grids.blockGrid[x][y] = 1;
   EXPECT_EQ(FreeNeighbour(0, 0), "");
+  grids.blockGrid[8][3] = grids.blockGrid[10][3] = grids.blockGrid[9][2] = grids.blockGrid[9][4] = 1;
+  for (int x : {8, 10})
+    for (int y : {2, 4}) grids.tileVisible[x][y] = 0;
+  EXPECT_EQ(LootTile(9, 3), (Tile{9, 3}));  // nothing free beside it: the object's own tile
 }
 
 TEST_F(ObjectClickTest, TheLeversOfMap23TakeTheirCodeOrFlipBack) {

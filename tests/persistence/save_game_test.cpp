@@ -1,5 +1,5 @@
-// Saved games: a game written into a slot comes back field by field, the
-// file keeps its byte format, and damaged files never harm the running game.
+// Saved games: what a load starts afresh, the file's byte format, and
+// damaged files never harm the running game.
 #include <gtest/gtest.h>
 
 #include "support/real_items_test_base.h"
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "frame/new_player.h"
-#include "items/item_lookup.h"
 #include "items/line_encoding.h"
 #include "persistence/save_game.h"
 #include "persistence/unit_line.h"
@@ -24,11 +23,9 @@
 #include "state/random.h"
 #include "state/utility.h"
 #include "story/quests.h"
-#include "units/create_unit.h"
 #include "units/effects.h"
 #include "units/loot.h"
 #include "world/map_loader.h"
-#include "world/mini_map.h"
 
 namespace {
 constexpr int campMap = 1;  // the game's first room
@@ -70,209 +67,49 @@ class SaveGameTest : public RealItemsTest {
   }
 };
 
-// A unit's line without the clocks and the hurt state, which a restored unit
-// starts afresh.
-std::string WithoutClocks(const std::string& line) {
-  std::string kept;
-  for (int field = 1; field <= 36; field++)
-    kept += (field == 14 || field == 16 || field == 18 ? "-" : SplitField(line, "|", field)) + "|";
-  return kept;
-}
-
-std::vector<std::string> UnitsHere() {
-  std::vector<std::string> lines;
-  world.unitList.Walk([&](const std::shared_ptr<Tunit>& u) {
-    if (u->moveMode != 1 && u->mapNumber == flow.currentMap && u->mapSub == flow.currentSub)
-      lines.push_back(WithoutClocks(UnitLine(*u)));
-  });
-  return lines;
-}
-
 std::shared_ptr<Tunit> UnitWithId(int objectId) {
   for (const auto& u : world.unitList.items)
     if (u && u->objectId == objectId) return u;
   return nullptr;
 }
 
-void Carry(Tunit& unit, int slot, int id, int quantity) {
-  auto entry = std::make_shared<tInventario>();
-  entry->item = ItemById(id);
-  ASSERT_NE(entry->item, nullptr) << "item id " << id;
-  entry->quantity = quantity;
-  entry->slot = slot;
-  unit.inventory[static_cast<size_t>(slot)] = entry;
-}
-
 const std::string heroLine = "1|3|5000|60|41|9|8|12|0|0|0|0|0|0";
 }  // namespace
 
-TEST_F(SaveGameTest, ASavedGameComesBackFieldByField) {
+// What the file does not hold a load starts afresh: an elixir keeps at most
+// three minutes and its clock restarts, the energy bar is scaled to the
+// most energy again, a restored quest is not new and a coin glints anew.
+// (Everything the file holds comes back as the round-trip table shows.)
+TEST_F(SaveGameTest, ALoadRestartsWhatTheFileDoesNotHold) {
   StartInCamp();
   Tunit& hero = *progress.player;
   hero.level = 4;
   hero.xp = 2500;
   hero.maxEnergy = 70;
-  hero.energy = 33;
-  hero.attack = 12;
-  hero.defence = 14;
-  hero.gold = 321;
-  hero.poisoned = 1;
   hero.attackBuffLeft = 500;  // longer than an elixir may last after a load
   hero.attackBuff = 3;
   hero.defenceBuffLeft = 42;
   hero.defenceBuff = 2;
-  hero.levelUpState = levelUpAvailable;
-  Carry(hero, 0, 49, 3);   // a quick slot
-  Carry(hero, 12, 45, 2);  // the bag
-  Carry(hero, 30, 602, 1);
-  auto goblin = CreateUnit(901, 3, nullptr, 96, 144, 1, unitMelee, 0, -1);
-  goblin->energy = 5;
-  goblin->carriedItem = ItemById(1208);
-  auto trader = CreateUnit(902, 0, nullptr, 240, 240, 0, unitMerchant, 0, 0);
-  Carry(*trader, 0, 45, 4);
-  Carry(*trader, 17, 500, 1);
-  auto elsewhere = CreateUnit(0, 3, nullptr, 48, 48, 1, unitRanged, 0, -1);
-  elsewhere->mapNumber = 77;  // a live monster of a room visited before
-  elsewhere->mapSub = 2;
-  Tunit stored;
-  stored.mapNumber = 40;
-  stored.mapSub = 1;
-  stored.type = unitMerchant;
-  stored.x = 0.1f;
-  const std::string storedLine = UnitLine(stored);
-  maps.storedUnits[40][1] = {{"0", storedLine}};
-  maps.merchantStock[40][3] = "49|7";
-  AddQuest("Find the crown.", "Encontre a coroa: é ação", 705, 606);
-  world.questList.items.back()->done = 1;
-  world.questList.items.back()->doneNoticed = 1;
-  world.questList.items.back()->needCount = 2;
-  world.questList.items.back()->page = 2;
-  maps.mapTileState[30][4][5] = 1;
-  maps.mapTileState[149][16][11] = 1;
-  maps.mapCounters[77][2] = 1;
-  world.miniMapCells.Clear();
-  for (int visited : {0, 1}) {
-    auto cell = std::make_shared<TminiMapCell>();
-    cell->floor = 3;
-    cell->map = 40 + visited;
-    cell->x = 12;
-    cell->y = 7.5f;
-    cell->visited = visited;
-    world.miniMapCells.Add(cell);
-  }
-  DropItem(100, 200, ItemById(550)->number, 2);
+  AddQuest("Find the crown.", "Encontre a coroa.", 705, 606);
   DropCoin(12.25f, 30.5f);
-  auto remains = std::make_shared<Tremains>();
-  remains->x = 310.75f;
-  remains->frame = 2;
-  remains->mapNumber = 9;
-  remains->isHead = 1;
-  world.remainsList.Add(remains);
-  int value = 1;
-  for (int* flag : {&flags.mechanismFlag47, &flags.mechanismFlag58, &flags.mechanismFlag78, &flags.mechanismFlag89,
-                    &flags.mechanismFlag97, &flags.mechanismFlag104, &flags.map103Pick, &flags.mechanismFlag111,
-                    &flags.randomKeyMap, &flags.greenDoorPaid})
-    *flag = value++;
-
-  const std::vector<std::string> unitsBefore = UnitsHere();
-  const auto coinBefore = *world.coinList.items.back();
-  const int floorBefore = flow.miniMapFloor;
-  std::vector<std::shared_ptr<tInventario>> bagBefore(hero.inventory.begin(), hero.inventory.end());
   std::string error;
   ASSERT_TRUE(SaveGame(2, &error)) << error;
   EXPECT_EQ(ui.saveSlotTable[1][menuLabel], "P.LVL. 4 / XP. 2500");
 
   ResetAllState();  // keeps the item table
-  flow.currentMap = 5;
   ASSERT_TRUE(LoadGame(2, &error)) << error;
-
-  EXPECT_EQ(flow.currentMap, campMap);
-  EXPECT_EQ(flow.currentSub, 0);
-  EXPECT_EQ(flow.miniMapFloor, floorBefore);
-  ASSERT_NE(progress.player, nullptr);
   const Tunit& back = *progress.player;
   EXPECT_EQ(back.objectId, 1);
-  for (auto [got, want] : {std::pair{back.level, 4}, {back.xp, 2500}, {back.maxEnergy, 70}, {back.energy, 33},
-                           {back.attack, 12}, {back.defence, 14}, {back.gold, 321}, {back.poisoned, 1},
-                           {back.attackBuffLeft, 180}, {back.attackBuff, 3}, {back.defenceBuffLeft, 42},
-                           {back.defenceBuff, 2}, {back.levelUpState, levelUpAvailable}})
-    EXPECT_EQ(got, want);
-  EXPECT_FLOAT_EQ(back.barScale, 100.0f / 70.0f);
+  EXPECT_EQ(back.attackBuffLeft, 180);
+  EXPECT_EQ(back.defenceBuffLeft, 42);
   EXPECT_EQ(back.attackBuffTick, Millisecs() + 1000);
-  EXPECT_EQ(progress.earnedLevel, 4);
-  EXPECT_EQ(progress.nextLevelXp, 3450);
-  for (size_t slot = 0; slot < inventorySize; slot++) {
-    const auto& was = bagBefore[slot];
-    const auto& is = back.inventory[slot];
-    ASSERT_EQ(is == nullptr, was == nullptr) << "slot " << slot;
-    if (!is) continue;
-    EXPECT_EQ(is->item->number, was->item->number) << "slot " << slot;
-    EXPECT_EQ(is->quantity, was->quantity) << "slot " << slot;
-    EXPECT_EQ(is->slot, was->slot) << "slot " << slot;
-  }
-
-  EXPECT_EQ(UnitsHere(), unitsBefore);  // the goblin, the merchant and the camp's own units
-  auto goblinBack = UnitWithId(901);
-  ASSERT_NE(goblinBack, nullptr);
-  ASSERT_NE(goblinBack->carriedItem, nullptr);
-  EXPECT_EQ(goblinBack->carriedItem->id, 1208);
-  auto traderBack = UnitWithId(902);
-  ASSERT_NE(traderBack, nullptr);
-  ASSERT_NE(traderBack->inventory[17], nullptr);
-  EXPECT_EQ(traderBack->inventory[17]->item->id, 500);
-  EXPECT_EQ(traderBack->inventory[0]->quantity, 4);
-  ASSERT_EQ(maps.storedUnits[77][2].size(), 1u);
-  ASSERT_EQ(maps.storedUnits[40][1].size(), 1u);
-  EXPECT_EQ(maps.storedUnits[77][2][0][0], "0");
-  EXPECT_EQ(WithoutClocks(maps.storedUnits[77][2][0][1]), WithoutClocks(UnitLine(*elsewhere)));
-  EXPECT_EQ(maps.storedUnits[40][1][0][1], storedLine);
-  EXPECT_EQ(maps.merchantStock[40][3], "49|7");
-  EXPECT_EQ(maps.merchantStock[campMap][17], "500|1");
-
+  EXPECT_EQ(back.defenceBuffTick, Millisecs() + 1000);
+  EXPECT_FLOAT_EQ(back.barScale, 100.0f / 70.0f);
   ASSERT_EQ(world.questList.Count(), 1u);
-  const Tquest& quest = *world.questList.items[0];
-  EXPECT_EQ(quest.textEng, "Find the crown.");
-  EXPECT_EQ(quest.textPor, "Encontre a coroa: é ação");
-  for (auto [got, want] : {std::pair{quest.page, 2}, {quest.done, 1}, {quest.need1, 705}, {quest.need2, 606},
-                           {quest.need3, 0}, {quest.needCount, 2}, {quest.doneNoticed, 1}, {quest.seenCount, 0}})
-    EXPECT_EQ(got, want);
-
-  EXPECT_EQ(maps.mapTileState[30][4][5], 1);
-  EXPECT_EQ(maps.mapTileState[149][16][11], 1);
-  EXPECT_EQ(maps.mapCounters[77][2], 1);
-  EXPECT_EQ(maps.mapCounters[campMap][0], 1);
-  ASSERT_EQ(world.miniMapCells.Count(), 2u);
-  EXPECT_EQ(world.miniMapCells.items[1]->map, 41);
-  EXPECT_EQ(world.miniMapCells.items[1]->floor, 3);
-  EXPECT_FLOAT_EQ(world.miniMapCells.items[1]->y, 7.5f);
-  EXPECT_EQ(world.miniMapCells.items[1]->visited, 1);
-
-  ASSERT_EQ(world.groundItemList.Count(), 1u);
-  const TgroundItem& ground = *world.groundItemList.items[0];
-  EXPECT_EQ(ground.item->id, 550);
-  for (auto [got, want] : {std::pair{ground.x, 100}, {ground.y, 200}, {ground.dropY, 200}, {ground.quantity, 2},
-                           {ground.mapNumber, campMap}, {ground.mapSub, 0}})
-    EXPECT_EQ(got, want);
+  EXPECT_EQ(world.questList.items[0]->seenCount, 0);
   ASSERT_EQ(world.coinList.Count(), 1u);
-  const Tcoin& coin = *world.coinList.items[0];
-  EXPECT_EQ(coin.x, coinBefore.x);
-  EXPECT_EQ(coin.y, coinBefore.y);
-  EXPECT_EQ(coin.floorY, coinBefore.floorY);
-  EXPECT_EQ(coin.vx, coinBefore.vx);
-  EXPECT_EQ(coin.vy, coinBefore.vy);
-  EXPECT_EQ(coin.mapNumber, campMap);
-  ASSERT_NE(coin.shine, nullptr);
-  EXPECT_GE(coin.shine->nextTime, Millisecs() + 300);
-  ASSERT_EQ(world.remainsList.Count(), 1u);
-  EXPECT_EQ(world.remainsList.items[0]->x, 310.75f);
-  EXPECT_EQ(world.remainsList.items[0]->mapNumber, 9);
-  EXPECT_EQ(world.remainsList.items[0]->isHead, 1);
-
-  value = 1;
-  for (int got : {flags.mechanismFlag47, flags.mechanismFlag58, flags.mechanismFlag78, flags.mechanismFlag89,
-                  flags.mechanismFlag97, flags.mechanismFlag104, flags.map103Pick, flags.mechanismFlag111,
-                  flags.randomKeyMap, flags.greenDoorPaid})
-    EXPECT_EQ(got, value++);
+  ASSERT_NE(world.coinList.items[0]->shine, nullptr);
+  EXPECT_GE(world.coinList.items[0]->shine->nextTime, Millisecs() + 300);
 }
 
 TEST_F(SaveGameTest, TheFileIsEncodedLinesEndingInCrLfWithRealsToNineDigits) {

@@ -23,6 +23,8 @@ class SavesTest : public RealItemsTest {
     SetGameDir(BRENMOOR_GAME_DIR);
   }
 
+
+ public:
   // A new game in the camp, as the game loop starts one, from that seed.
   static void StartInCamp(unsigned seed) {
     SeedRnd(seed);
