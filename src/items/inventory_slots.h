@@ -3,7 +3,7 @@
 // the worn slots' silhouettes are drawn.
 #pragma once
 
-#include "items/inventory_entry.h"
+#include "state/inventory_entry.h"
 
 struct SlotCentre {
   int x = 0, y = 0;  // screen pixels

@@ -17,7 +17,7 @@
 #include "items/item_lookup.h"
 #include "items/line_encoding.h"
 #include "persistence/save_game.h"
-#include "persistence/unit_line.h"
+#include "world/unit_line.h"
 #include "runner/run_game.h"
 #include "platform/files.h"
 #include "platform/paths.h"
