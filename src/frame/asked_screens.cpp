@@ -14,26 +14,26 @@ void RunAskedScreens() {
   for (;;) {
     if (RunAskedFade()) continue;
     switch (TakeAskedScreen()) {
-      case AskedScreen::none:
+      case AskedScreen::None:
         // The frame that opened a page was not shown: its turn at the screen
         // comes now (the page's last picture stays), so the room's clock and
         // its next frame come when they would had the page not opened.
         if (pageShown) Flip();
         return;
-      case AskedScreen::save:
+      case AskedScreen::Save:
         panels.overlayOpen = 1;  // the room waits behind the page
         SaveScreen();
         pageShown = true;
         break;
-      case AskedScreen::load:  // from the in-game menu
+      case AskedScreen::Load:  // from the in-game menu
         // A loaded game goes on in this play loop, its room no longer paused.
         if (LoadScreen() == 1) panels.gameMenuOpen = panels.overlayOpen = 0;
         pageShown = true;
         break;
-      case AskedScreen::tutorial:
+      case AskedScreen::Tutorial:
         Tutorial();
         break;
-      case AskedScreen::ending:
+      case AskedScreen::Ending:
         Ending();
         break;
     }

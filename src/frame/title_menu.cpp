@@ -97,7 +97,7 @@ void TitleMenu() {
     }
     if (TitleButton(rowExit, active, false)) leaving = true;
     if (TutorialButton(active)) {
-      AskForScreen(AskedScreen::tutorial);  // the title comes back after it
+      AskForScreen(AskedScreen::Tutorial);  // the title comes back after it
       return;
     }
     // Escape closes the help pages or the credits before it leaves the game.

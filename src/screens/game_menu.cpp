@@ -26,7 +26,7 @@ void RowAction(int row) {
       break;
     case rowLoadGame:
       flow.menuChoice = 2;
-      AskForScreen(AskedScreen::load);
+      AskForScreen(AskedScreen::Load);
       break;
     case rowMainMenu:
       panels.quitConfirmOpen = 1;

@@ -3,16 +3,16 @@
 TscreenRequests screenRequests;
 
 void AskForScreen(AskedScreen screen) {
-  if (screenRequests.screen == AskedScreen::none) screenRequests.screen = screen;
+  if (screenRequests.screen == AskedScreen::None) screenRequests.screen = screen;
 }
 
 AskedScreen TakeAskedScreen() {
   const AskedScreen screen = screenRequests.screen;
-  screenRequests.screen = AskedScreen::none;
+  screenRequests.screen = AskedScreen::None;
   return screen;
 }
 
-bool PageAsked() { return screenRequests.screen == AskedScreen::save || screenRequests.screen == AskedScreen::load; }
+bool PageAsked() { return screenRequests.screen == AskedScreen::Save || screenRequests.screen == AskedScreen::Load; }
 
 void AskForFade(int newMap, int oldMap) {
   screenRequests.fade = true;

@@ -1,15 +1,15 @@
 // Screens asked for in the middle of a frame: a save point's click, the
 // in-game menu's Load Game, the title's tutorial button, the won game's
 // last door, and the fade of a room change that reached another floor.
-// The loop that owns the frame runs them once the frame is done; nothing
-// deeper in the game runs a loop of its own or shows a frame.
+// The loop that owns the frame runs them once the frame is done: no click,
+// door or room change runs a loop of its own or shows a frame.
 #pragma once
 
-enum class AskedScreen { none, save, load, tutorial, ending };
+enum class AskedScreen { None, Save, Load, Tutorial, Ending };
 
 struct TscreenRequests {
   // One click opens one screen: the first asked for in a frame holds.
-  AskedScreen screen = AskedScreen::none;
+  AskedScreen screen = AskedScreen::None;
   // The fade from the old room's picture to the new one; asked for by the
   // room change itself, so it runs before any screen asked for with it.
   bool fade = false;

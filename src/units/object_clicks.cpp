@@ -420,7 +420,7 @@ bool ClickMapObject(const std::shared_ptr<Tunit>& unit) {
   }
   if (u.type == unitSavePoint) {
     Effect(clickSound);
-    AskForScreen(AskedScreen::save);
+    AskForScreen(AskedScreen::Save);
     return true;
   }
   if (IsBlock(u.type)) {

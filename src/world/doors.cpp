@@ -239,7 +239,7 @@ void PassDoor(const Tdoor& door) {
   if (Refused(door)) return;
   flow.mapChangePending = 1;
   if (flow.gameWon == 1) {
-    AskForScreen(AskedScreen::ending);  // the play loop plays it once the frame is done
+    AskForScreen(AskedScreen::Ending);  // the play loop plays it once the frame is done
     return;
   }
   StairSound(flow.currentMap, door.targetMap);

@@ -17,28 +17,28 @@ struct TwoAsks {
 // (a door passed as the menu's Load Game is chosen, say) does not replace the
 // first, and a screen taken is gone, so it runs once.
 TEST(ScreenRequests, TheFirstScreenAskedForInAFrameRunsAndOnlyOnce) {
-  const TwoAsks cases[] = {{AskedScreen::save, AskedScreen::load},
-                           {AskedScreen::load, AskedScreen::ending},
-                           {AskedScreen::ending, AskedScreen::save},
-                           {AskedScreen::tutorial, AskedScreen::save}};
+  const TwoAsks cases[] = {{AskedScreen::Save, AskedScreen::Load},
+                           {AskedScreen::Load, AskedScreen::Ending},
+                           {AskedScreen::Ending, AskedScreen::Save},
+                           {AskedScreen::Tutorial, AskedScreen::Save}};
   for (const TwoAsks& c : cases) {
     ForgetAskedScreens();
     AskForScreen(c.first);
     AskForScreen(c.second);
     EXPECT_EQ(TakeAskedScreen(), c.first);
-    EXPECT_EQ(TakeAskedScreen(), AskedScreen::none);
+    EXPECT_EQ(TakeAskedScreen(), AskedScreen::None);
   }
 }
 
 // Only the pages take the asking frame's turn at the screen: the ending and
 // the tutorial leave from frames that are never shown anyway.
 TEST(ScreenRequests, OnlyTheSaveAndLoadPagesHoldBackTheirFrame) {
-  const AskedScreen screens[] = {AskedScreen::none, AskedScreen::save, AskedScreen::load, AskedScreen::tutorial,
-                                 AskedScreen::ending};
+  const AskedScreen screens[] = {AskedScreen::None, AskedScreen::Save, AskedScreen::Load, AskedScreen::Tutorial,
+                                 AskedScreen::Ending};
   for (AskedScreen screen : screens) {
     ForgetAskedScreens();
     AskForScreen(screen);
-    EXPECT_EQ(PageAsked(), screen == AskedScreen::save || screen == AskedScreen::load);
+    EXPECT_EQ(PageAsked(), screen == AskedScreen::Save || screen == AskedScreen::Load);
   }
   ForgetAskedScreens();
 }
@@ -62,14 +62,14 @@ TEST_F(SavesTest, NothingAskedForOutlivesAResetOrALoad) {
   std::string error;
   ASSERT_TRUE(SaveGame(1, &error)) << error;
   for (const bool load : {false, true}) {
-    AskForScreen(AskedScreen::save);
+    AskForScreen(AskedScreen::Save);
     AskForFade(13, 11);
     if (load)
       ASSERT_TRUE(LoadGame(1, &error)) << error;  // the camp again: no floor changes
     else
       ResetGame();
     int newMap = 0, oldMap = 0;
-    EXPECT_EQ(TakeAskedScreen(), AskedScreen::none) << (load ? "load" : "reset");
+    EXPECT_EQ(TakeAskedScreen(), AskedScreen::None) << (load ? "load" : "reset");
     EXPECT_FALSE(TakeAskedFade(newMap, oldMap)) << (load ? "load" : "reset");
   }
 }
