@@ -21,6 +21,7 @@
 #include "runner/run_game.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "screens/floor_fade.h"
 #include "state/random.h"
 #include "state/utility.h"
 #include "story/quests.h"
@@ -55,6 +56,7 @@ class SaveGameTest : public RealItemsTest {
     flow.currentSub = 0;
     CreateNewPlayer();
     LoadMap(2);
+    RunAskedFade();
   }
 
   // A slot file made of these lines, encoded as the game writes them.
