@@ -7,7 +7,6 @@
 #include "assets/sounds.h"
 #include "items/bag.h"
 #include "items/item_ids.h"
-#include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"

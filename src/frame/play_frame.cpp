@@ -37,10 +37,8 @@
 #include "world/unit_movement.h"
 #include "world/world_tint.h"
 
-#include <cmath>
-#include <iterator>
-
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
