@@ -19,6 +19,7 @@
 #include "platform/display.h"
 #include "platform/fatal.h"
 #include "platform/paths.h"
+#include "screens/floor_fade.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "story/messages.h"
@@ -61,6 +62,7 @@ void BusyRoom() {
   flow.currentMap = std::getenv("BRENMOOR_BENCH_MAP") ? std::atoi(std::getenv("BRENMOOR_BENCH_MAP")) : 3;
   CreateNewPlayer();
   LoadMap(2);
+  RunAskedFade();  // as the game loop does after a room change
   for (int i = 0; i < 16; i++) {
     const int x = 1 + (i * 5) % 15, y = 3 + i % 8;
     if (grids.blockGrid[x][y]) continue;
@@ -98,6 +100,7 @@ void PlayFrameCamp(benchmark::State& state) {
   flow.currentMap = 1;
   CreateNewPlayer();
   LoadMap(2);
+  RunAskedFade();  // as the game loop does after a room change
   StartPlayFrame();
   for (int i = 0; i < 120; i++) PlayFrame();  // past the floor's name and the first quest's notice
   DrawFramesInFull(state.range(0) == 1);

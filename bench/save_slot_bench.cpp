@@ -9,7 +9,7 @@
 
 #include "persistence/save_game.h"
 #include "persistence/save_sections.h"
-#include "persistence/unit_line.h"
+#include "world/unit_line.h"
 #include "platform/paths.h"
 #include "state/game_state.h"
 

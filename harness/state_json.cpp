@@ -5,7 +5,7 @@
 #include "platform/display.h"
 #include "state/game_state.h"
 #include "items/inventory.h"
-#include "items/item.h"
+#include "state/item.h"
 #include "items/merchant_prices.h"
 #include "units/loot.h"
 #include "story/messages.h"

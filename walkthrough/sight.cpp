@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "items/item.h"
+#include "state/item.h"
 #include "platform/display.h"
-#include "units/current_location.h"
+#include "state/current_location.h"
 
 namespace {
 int TileOf(float pixels) { return static_cast<int>(std::floor(pixels / tileSize)); }

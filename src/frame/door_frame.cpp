@@ -7,7 +7,6 @@
 #include "assets/sounds.h"
 #include "items/bag.h"
 #include "items/item_ids.h"
-#include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
@@ -18,6 +17,7 @@
 #include "world/door.h"
 #include "world/doors.h"
 #include "world/map_rules.h"
+#include "world/room_view.h"
 
 namespace {
 constexpr int lockedSound = 9;
@@ -177,30 +177,6 @@ void DrawClosedDoors() {
   world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) {
     if (grids.tileVisible[door->tileX][door->tileY] == 1) DrawDoor(*door);
   });
-}
-
-// Three 200 ms flashes after a pause of about two and a half seconds.
-bool ArrowShown(Tdoor& door) {
-  const int now = Millisecs();
-  if (door.blinkCount == 0) {
-    if (now - door.blinkTime > 2500) {
-      door.blinkCount = 1;
-      door.blinkTime = now;
-    }
-  } else if (now - door.blinkTime > 200) {
-    door.blinkTime = now;
-    if (++door.blinkCount >= 7) door.blinkCount = 0;
-  }
-  return door.blinkCount == 2 || door.blinkCount == 4 || door.blinkCount == 6;
-}
-
-float ArrowRotation(const Tdoor& door) {
-  float rotation = 0;
-  if (door.tileY == 0) rotation = 270;
-  if (door.tileY == gridRows - 1) rotation = 90;
-  if (door.tileX == 0) rotation = 180;
-  if (door.tileX == gridColumns - 1) rotation = 0;
-  return rotation;
 }
 
 void ExitArrows() {

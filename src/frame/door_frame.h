@@ -6,12 +6,9 @@
 
 struct Tdoor;
 
-// One door for one frame. Returns true when passing it ended the won game.
+// One door for one frame. Returns true when passing it ended the won game
+// (the ending is then asked for).
 bool DoorFrame(const std::shared_ptr<Tdoor>& door);
 // Draws every door still closed (frames the door loop did not run).
 void DrawClosedDoors();
 void ExitArrows();
-// The blinking clock of an edge arrow: true while it flashes.
-bool ArrowShown(Tdoor& door);
-// The arrow points off the edge its door lies on.
-float ArrowRotation(const Tdoor& door);

@@ -1,14 +1,15 @@
 #include "frame/main_loop.h"
 
 #include "assets/sounds.h"
+#include "frame/asked_screens.h"
 #include "frame/new_player.h"
 #include "frame/play_frame.h"
 #include "frame/story_screen.h"
-#include "frontend/menus.h"
+#include "frame/title_menu.h"
 #include "items/item_ids.h"
 #include "persistence/load_screen.h"
-#include "platform/draw.h"
 #include "platform/display.h"
+#include "platform/draw.h"
 #include "platform/input.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -20,7 +21,8 @@ void Main(const LaunchOptions& launch) {
   StartUp(launch);
   for (;;) {
     TitleMenu();  // returns with a choice; leaving the game ends the program inside
-    GameLoop();
+    RunAskedScreens();  // the tutorial, after which the title comes back
+    if (flow.menuChoice != 0) GameLoop();
   }
 }
 
@@ -69,11 +71,16 @@ static void PreparePlayLoop() {
   SetClsColor(0, 0, 0);
 }
 
+// The frame's own screens run between two frames: a save point's page, the
+// in-game menu's load page, the fade to a new floor, the ending.
 static PlayExit PlayLoop() {
   flow.screen = Screen::Play;
   for (;;) {
-    PlayExit exit = PlayFrame();
-    if (exit != PlayExit::Stay) return exit;
+    RunAskedScreens();  // asked for by the last frame, by the load or by a script
+    const PlayExit exit = PlayFrame();
+    if (exit == PlayExit::Stay) continue;
+    RunAskedScreens();  // the won game's ending
+    return exit;
   }
 }
 
@@ -95,6 +102,7 @@ void GameLoop() {
     LoadMiniMaps(false);
     if (flow.menuChoice == 1) {
       LoadMap(2);
+      RunAskedScreens();  // the floor's fade, before the game's first quest and music
       AddQuest("Find Vashek's key, necklace and ring.", "Encontre a chave, o colar e o anel de Vashek.",
                vashekNecklaceId, vashekRingId, vashekKeyId);
       PlaySound(sounds.music[musicWorld], options.musicVolume, "musica");

@@ -2,12 +2,11 @@
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
-#include "frame/darkness.h"
-#include "frame/display_mode.h"
 #include "frame/door_frame.h"
 #include "frame/hud_buttons.h"
 #include "frame/quick_keys.h"
 #include "frontend/dialogs.h"
+#include "frontend/display_mode.h"
 #include "frontend/tooltip.h"
 #include "items/inventory_layer.h"
 #include "items/merchant_screen.h"
@@ -16,34 +15,35 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "state/game_state.h"
-#include "state/utility.h"
 #include "screens/game_menu.h"
+#include "state/current_location.h"
+#include "state/game_state.h"
+#include "state/screen_requests.h"
+#include "state/utility.h"
 #include "story/messages.h"
 #include "story/quests.h"
 #include "units/combat.h"
-#include "units/current_location.h"
 #include "units/effects.h"
 #include "units/fires.h"
 #include "units/loot.h"
-#include "units/projectiles.h"
 #include "units/progression.h"
+#include "units/projectiles.h"
+#include "world/darkness.h"
 #include "world/door.h"
 #include "world/map_loader.h"
 #include "world/map_rules.h"
 #include "world/mini_map.h"
+#include "world/room_view.h"
 #include "world/unit_movement.h"
 #include "world/world_tint.h"
 
-#include <cmath>
-#include <iterator>
-
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
 float hoverAlpha = 1.0f;
-bool gameEnded = false;  // the won game's last door was passed this frame
+bool gameEnded = false;  // the won game's last door was passed this frame: the ending is asked for
 float hoverStep = -0.1f;
 
 bool OnGrid(int x, int y) { return x >= 0 && x < gridColumns && y >= 0 && y < gridRows; }
@@ -89,6 +89,7 @@ void MapInteraction() {
   world.doorList.Walk([](const std::shared_ptr<Tdoor>& door) {
     if (DoorFrame(door)) gameEnded = true;
   });
+  if (gameEnded) return;  // the ending follows this frame: the keys and timers are its own
   DrawDarknessCover();
   KeysInGame();
   if (!HeroDead()) TimedEffects();
@@ -252,44 +253,10 @@ void DiscardUnusedClick() {
 }
 }  // namespace
 
-void DrawPulsingSquare(float& alpha, float& step) {
-  if (pointer.hoverKind >= hoverNone || MouseY() >= display.originY + 576) return;
-  SetColor(255, 255, 255);
-  SetBlend(Blend::Alpha);
-  SetAlpha(alpha);
-  DrawImage(images[imgMovimento], static_cast<float>(display.originX + tileSize * pointer.mouseTileX),
-            static_cast<float>(display.originY + tileSize * pointer.mouseTileY), pointer.hoverKind);
-  if (alpha >= 1.0f) {
-    alpha = 1.0f;
-    step = -0.02f;
-  } else if (alpha <= 0.3f) {
-    alpha = 0.3f;
-    step = 0.02f;
-  }
-  alpha += step;
-}
-
-bool IsFlatKind(int type) {
-  static const int flat[] = {unitSavePoint,  unitCoffin, unitStoneCoffin, unitLever,       unitLeverRed,
-                             unitTombstones, unitGraves, unitWell,        unitHay,         unitShelves,
-                             unitWeaponRack, unitBlocks, unitPortal,      unitLooseBlocks, unitBrickBlocks};
-  return std::find(std::begin(flat), std::end(flat), type) != std::end(flat);
-}
-
 void StartPlayFrame() {
   hoverAlpha = 1.0f;
   hoverStep = -0.1f;
   StartLevelUpChoice();
-}
-
-
-void DrawPlayRoom() {
-  SetColor(255, 255, 255);
-  DrawImage(images[imgBackground], 0, 0);
-  WorldTint();
-  const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);
-  DrawImage(images[imgFrame], ox - 8, oy - 8);
-  if (flow.mapImage) DrawImage(flow.mapImage, ox, oy);
 }
 
 PlayExit PlayFrame() {
@@ -368,6 +335,6 @@ PlayExit PlayFrame() {
     WorldTint();
   }
   SetColor(255, 255, 255);
-  if (!changingMap) Flip();
+  if (!changingMap && !PageAsked()) Flip();
   return exit;
 }

@@ -2,10 +2,11 @@
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
-#include "frame/display_mode.h"
 #include "frame/loading_screen.h"
 #include "frame/main_loop.h"
+#include "frame/title_menu.h"
 #include "frontend/dialogs.h"
+#include "frontend/display_mode.h"
 #include "frontend/menus.h"
 #include "frontend/options_file.h"
 #include "items/item_table.h"

@@ -2,10 +2,10 @@
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
-#include "frame/display_mode.h"
 #include "frame/story_text.h"
-#include "frontend/menus.h"
+#include "frame/title_menu.h"
 #include "frontend/button.h"
+#include "frontend/display_mode.h"
 #include "frontend/page_arrow.h"
 #include "platform/display.h"
 #include "platform/draw.h"

@@ -2,7 +2,6 @@
 
 #include "assets/asset_bank.h"
 #include "frontend/menus.h"
-#include "persistence/slot_captions.h"
 #include "platform/image.h"
 #include "state/game_state.h"
 #include "state/utility.h"
@@ -52,3 +51,13 @@ void RelabelMenus() {
     if (IsDamagedSlotCaption(row[menuLabel])) row[menuLabel] = DamagedSlotCaption();
   }
 }
+
+bool IsEmptySlotCaption(const std::string& caption) { return caption == "Empty" || caption == "Vazio"; }
+
+std::string EmptySlotCaption() { return Tr("Empty", "Vazio"); }
+
+bool IsDamagedSlotCaption(const std::string& caption) {
+  return caption == "Damaged save" || caption == "Jogo danificado";
+}
+
+std::string DamagedSlotCaption() { return Tr("Damaged save", "Jogo danificado"); }

@@ -2,7 +2,7 @@
 
 #include "items/player_slots.h"
 #include "state/game_state.h"
-#include "units/current_location.h"
+#include "state/current_location.h"
 #include "units/loot.h"
 
 namespace {

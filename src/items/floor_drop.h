@@ -1,7 +1,7 @@
 // Letting a dragged inventory entry fall on the floor of the room.
 #pragma once
 
-#include "items/inventory_entry.h"
+#include "state/inventory_entry.h"
 
 // Whether an item may be laid on that cell of the room: inside the 17 x 12
 // grid, not walled, shut by a door or already holding loot, and no unit of

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "items/inventory_entry.h"
+#include "state/inventory_entry.h"
 
 // The player's slots: 0-4 the quick bar, 5-19 the bag, 20-30 worn.
 enum InventorySlot {

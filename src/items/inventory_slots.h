@@ -3,8 +3,8 @@
 // the worn slots' silhouettes are drawn.
 #pragma once
 
-#include "items/inventory_entry.h"
 #include "items/slot_layout.h"
+#include "state/inventory_entry.h"
 
 // The slot's centre on the screen (pixels of the screen): its place in the
 // slot layout, which is relative to the play area.

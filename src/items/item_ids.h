@@ -1,7 +1,7 @@
 // What the game's rules read from an item's id, category and pointer frame.
 #pragma once
 
-#include "items/item.h"
+#include "state/item.h"
 
 // Categories: 2 (worn equipment) and 6 (potions, elixirs and books, which
 // have a quick-bar slot of their own) are the equipable ones; only they go

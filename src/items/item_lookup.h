@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/image_table.h"
-#include "items/item.h"
+#include "state/item.h"
 
 // Inventories, ground items, drops and saves refer to an item by its number.
 std::shared_ptr<const tItem> ItemByNumber(int number);

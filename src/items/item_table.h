@@ -25,7 +25,7 @@
 
 #include <string>
 
-#include "items/item.h"
+#include "state/item.h"
 
 // One decoded line (Latin-1) as the item numbered `number`.
 tItem ParseItemLine(const std::string& line, int number);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "items/item.h"
+#include "state/item.h"
 
 struct TableProblem {
   int number;  // the item's line; 0 when it is about the table as a whole

@@ -1,6 +1,6 @@
 #include "items/merchant_prices.h"
 
-#include "items/item.h"
+#include "state/item.h"
 
 float PriceFactor(int level) {
   switch (level) {

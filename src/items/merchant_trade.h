@@ -2,7 +2,7 @@
 // (slots 0-19) and a merchant's 80 stock slots, against gold.
 #pragma once
 
-#include "items/item.h"
+#include "state/item.h"
 #include "state/unit.h"
 
 // Whether the hero may offer the item: never his keys nor Vashek's necklace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "items/item.h"
+#include "state/item.h"
 #include "items/item_ids.h"
 #include "items/player_slots.h"
 #include "state/game_state.h"

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/paths.h"
+#include "state/screen_requests.h"
 #include "world/doors.h"
 #include "world/map_loader.h"
 
@@ -142,6 +143,7 @@ void ClearWorldLists() {
 // The puffs and the decorations stay: the level loader replaces the
 // decorations and the puffs fade on their own.
 void ClearRunningGame() {
+  ForgetAskedScreens();  // what the running game asked for is not the loaded game's
   panels.gameMenuOpen = 0;
   panels.newGameConfirmOpen = 0;
   panels.quitConfirmOpen = 0;

@@ -7,6 +7,7 @@
 #include "assets/asset_bank.h"
 #include "frontend/button.h"
 #include "frontend/dialogs.h"
+#include "frontend/menus.h"
 #include "persistence/save_game.h"
 #include "persistence/slot_captions.h"
 #include "persistence/slot_page.h"

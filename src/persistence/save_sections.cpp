@@ -8,7 +8,7 @@
 
 #include "persistence/save_fields.h"
 
-#include "persistence/unit_line.h"
+#include "world/unit_line.h"
 #include "state/utility.h"
 
 std::string SaveLine::Field(int n) const { return SplitField(text, "|", n, n); }

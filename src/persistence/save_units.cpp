@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "persistence/save_sections.h"
-#include "persistence/unit_line.h"
+#include "world/unit_line.h"
 #include "state/utility.h"
 
 namespace {

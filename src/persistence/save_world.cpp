@@ -5,7 +5,7 @@
 
 #include "items/item_lookup.h"
 #include "persistence/save_sections.h"
-#include "persistence/unit_line.h"
+#include "world/unit_line.h"
 #include "platform/clock.h"
 #include "state/random.h"
 #include "state/utility.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frontend/menus.h"
 #include "items/line_encoding.h"
 #include "persistence/save_game.h"
 #include "persistence/save_sections.h"
@@ -19,16 +20,6 @@ std::string SlotCaptionOf(const std::string& fileBytes) {
   }
   return "";
 }
-
-bool IsEmptySlotCaption(const std::string& caption) { return caption == "Empty" || caption == "Vazio"; }
-
-std::string EmptySlotCaption() { return Tr("Empty", "Vazio"); }
-
-bool IsDamagedSlotCaption(const std::string& caption) {
-  return caption == "Damaged save" || caption == "Jogo danificado";
-}
-
-std::string DamagedSlotCaption() { return Tr("Damaged save", "Jogo danificado"); }
 
 // Anything at the slot's name, a folder too, is a damaged game unless it
 // reads as a whole one.

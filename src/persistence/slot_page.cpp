@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "assets/asset_bank.h"
-#include "frame/display_mode.h"
 #include "frontend/button.h"
+#include "frontend/display_mode.h"
 #include "persistence/slot_captions.h"
 #include "platform/audio.h"
 #include "platform/display.h"

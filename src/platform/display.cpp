@@ -14,10 +14,11 @@
 
 #include "platform/clock.h"
 #include "platform/draw_queue.h"
+#include "platform/fatal.h"
 #include "platform/input.h"
 #include "platform/picture_file.h"
-#include "platform/software_display.h"
 #include "platform/sdl_context.h"
+#include "platform/software_display.h"
 
 void OpenAudioDevice();
 void CloseAudioDevice();
@@ -54,6 +55,7 @@ bool PlatformInit(const PlatformConfig& config, std::string& error) {
   if (!c.headless) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   OpenAudioDevice();  // a machine without sound plays silently
   c.initialised = true;
+  CloseAtProgramEnd(PlatformShutdown);
   // The window stays hidden until OpenDisplay; pictures can be loaded before.
   return CreateWindowAndRenderer(error);
 }

@@ -2,15 +2,14 @@
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
-#include "frame/display_mode.h"
-#include "frame/play_frame.h"
+#include "frontend/display_mode.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
-#include "state/game_state.h"
 #include "screens/ending_scene.h"
 #include "screens/ending_text.h"
-#include "world/door_steps.h"
+#include "state/game_state.h"
+#include "world/room_view.h"
 
 namespace {
 // The last room sinks to half dark; the won game makes the fade cover the

@@ -4,12 +4,12 @@
 #include "frontend/button.h"
 #include "frontend/menus.h"
 #include "frontend/options_controls.h"
-#include "persistence/load_screen.h"
 #include "persistence/save_game.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "state/game_state.h"
+#include "state/screen_requests.h"
 #include "state/utility.h"
 
 namespace {
@@ -26,8 +26,7 @@ void RowAction(int row) {
       break;
     case rowLoadGame:
       flow.menuChoice = 2;
-      // A loaded game goes on in this play loop, its room no longer paused.
-      if (LoadScreen() == 1) panels.gameMenuOpen = panels.overlayOpen = 0;
+      AskForScreen(AskedScreen::Load);
       break;
     case rowMainMenu:
       panels.quitConfirmOpen = 1;

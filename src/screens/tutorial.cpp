@@ -5,19 +5,18 @@
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
-#include "frame/display_mode.h"
-#include "frame/door_frame.h"
-#include "frame/play_frame.h"
+#include "frontend/display_mode.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "screens/floor_fade.h"
+#include "screens/tutorial_text.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/utility.h"
 #include "story/messages.h"
-#include "screens/tutorial_text.h"
 #include "units/combat.h"
 #include "units/effects.h"
 #include "units/loot.h"
@@ -26,6 +25,7 @@
 #include "world/map_loader.h"
 #include "world/occupancy.h"
 #include "world/pathfinder.h"
+#include "world/room_view.h"
 #include "world/unit_movement.h"
 
 namespace {
@@ -145,6 +145,7 @@ void ExitArrowsToPractise(TutorialRun& run) {
   flow.currentMap = taken->targetMap;
   flow.currentSub = taken->targetSub;
   LoadMap(2);
+  RunAskedFade();
   FlushMouse();
   run.page = lastPage;
 }
@@ -271,6 +272,7 @@ void Tutorial() {
   flow.currentMap = tutorialMap;
   flow.currentSub = 0;
   LoadMap(2);
+  RunAskedFade();  // a floor other than the one shown last fades in, as on the stairs
   panels.helpOpen = 0;
   TutorialRun run;
   run.nextHitTime = Millisecs();

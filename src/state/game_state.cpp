@@ -1,6 +1,7 @@
 #include "state/game_state.h"
 
 #include "assets/sounds.h"
+#include "state/screen_requests.h"
 
 DisplayState display;
 OptionsState options;
@@ -81,6 +82,7 @@ void ClosePanels() {
 
 void ResetGame() {
   flow.transitionBusy = 0;
+  ForgetAskedScreens();
   ClosePanels();
   world.questList.Clear();
   world.bloodList.Clear();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "items/inventory_entry.h"
-#include "items/item.h"
+#include "state/inventory_entry.h"
+#include "state/item.h"
 #include "platform/display.h"
 #include "state/record_list.h"
 #include "state/unit.h"

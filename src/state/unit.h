@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/inventory_entry.h"
+#include "state/inventory_entry.h"
 #include "state/unit_kinds.h"
 
 struct Image;

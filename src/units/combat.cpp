@@ -13,7 +13,7 @@
 #include "state/random.h"
 #include "state/utility.h"
 #include "story/messages.h"
-#include "units/current_location.h"
+#include "state/current_location.h"
 #include "units/effects.h"
 #include "units/loot.h"
 #include "units/create_unit.h"

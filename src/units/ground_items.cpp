@@ -17,7 +17,7 @@
 #include "platform/image.h"
 #include "state/random.h"
 #include "units/create_unit.h"
-#include "units/current_location.h"
+#include "state/current_location.h"
 #include "units/effects.h"
 #include "units/loot.h"
 #include "world/door.h"

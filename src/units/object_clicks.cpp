@@ -11,9 +11,9 @@
 #include "platform/image.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/screen_requests.h"
 #include "state/utility.h"
 #include "story/messages.h"
-#include "persistence/save_screen.h"
 #include "story/quests.h"
 #include "units/combat.h"
 #include "units/create_unit.h"
@@ -425,9 +425,8 @@ bool ClickMapObject(const std::shared_ptr<Tunit>& unit) {
     return true;
   }
   if (u.type == unitSavePoint) {
-    panels.overlayOpen = 1;
     Effect(clickSound);
-    SaveScreen();
+    AskForScreen(AskedScreen::Save);
     return true;
   }
   if (IsBlock(u.type)) {

@@ -4,20 +4,12 @@
 #include <array>
 #include <vector>
 
-#include "assets/asset_bank.h"
 #include "assets/sounds.h"
-#include "frame/darkness.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/image.h"
-#include "platform/input.h"
-#include "platform/paths.h"
+#include "state/current_location.h"
 #include "state/game_state.h"
-#include "units/current_location.h"
 #include "world/door.h"
 #include "world/doors.h"
 #include "world/map_rules.h"
-#include "world/world_tint.h"
 
 namespace {
 // Rooms whose opened doors are opened again whenever the room is entered.
@@ -110,11 +102,6 @@ void RevealMap125() {
     LightTiles(0, 0, 5, 5);
   }
 }
-
-void DrawRoomForFade(const Image* picture, const int (&visible)[gridAllocColumns][gridRows], int map) {
-  DrawImage(picture, static_cast<float>(display.originX), static_cast<float>(display.originY));
-  DrawDarknessCells(visible, map);
-}
 }  // namespace
 
 void DoorAndMechanismSteps() {
@@ -123,57 +110,4 @@ void DoorAndMechanismSteps() {
   BreakPassageBlock();
   CountGuardsAndGuardians();
   RevealMap125();
-}
-
-void FadeOverlay(int level) {
-  level = std::clamp(level, 0, 100);
-  if (level == 0) return;
-  SetColor(0, 0, 0);
-  SetAlpha(level / 100.0f);
-  if (flow.gameWon == 1)
-    DrawRect(0, 0, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight()));
-  else
-    DrawRect(static_cast<float>(display.originX), static_cast<float>(display.originY), 816, 576);
-  SetAlpha(1.0f);
-}
-
-void Transition(int newMap, int oldMap) {
-  std::string error;
-  auto load = [&](int map) {
-    return LoadImage(ContentPath("maps\\map_" + std::to_string(map) + ".map"), 0, 0, 1, imageFiltered, error);
-  };
-  Image* oldPicture = load(oldMap);
-  Image* newPicture = load(newMap);
-  if (!oldPicture || !newPicture) {
-    FreeImage(oldPicture);
-    FreeImage(newPicture);
-    flow.transitionBusy = 0;
-    return;
-  }
-  WorldTint();
-  for (int i = 0; i <= 50; i++) {
-    Cls();
-    WorldTint();
-    DrawRoomForFade(oldPicture, grids.tileVisiblePrev, oldMap);
-    FadeOverlay(i / 4);
-    Flip();
-  }
-  PlaySound(sounds.sndDoor[3], options.soundVolume, "som");
-  // A press while the old room fades out is a second click on the passage:
-  // kept, it would take the hero on through whatever stands at that point
-  // of the new room. One made once the new room shows is its first click.
-  FlushMouse();
-  for (int i = 0; i <= 60; i++) {
-    Cls();
-    SetColor(i, i, i);
-    SetAlpha(std::min(1.0f, static_cast<float>(i)));
-    DrawRoomForFade(newPicture, grids.tileVisible, newMap);
-    Flip();
-  }
-  SetAlpha(1.0f);
-  WorldTint();
-  flow.transitionBusy = 0;
-  ResumeChannel(sounds.musicChannel);
-  FreeImage(oldPicture);
-  FreeImage(newPicture);
 }

@@ -8,8 +8,8 @@
 #include "items/item_ids.h"
 #include "platform/clock.h"
 #include "state/game_state.h"
+#include "state/screen_requests.h"
 #include "state/utility.h"
-#include "screens/ending.h"
 #include "story/messages.h"
 #include "story/quests.h"
 #include "world/door.h"
@@ -239,7 +239,7 @@ void PassDoor(const Tdoor& door) {
   if (Refused(door)) return;
   flow.mapChangePending = 1;
   if (flow.gameWon == 1) {
-    Ending();
+    AskForScreen(AskedScreen::Ending);  // the play loop plays it once the frame is done
     return;
   }
   StairSound(flow.currentMap, door.targetMap);

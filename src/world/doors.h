@@ -11,6 +11,7 @@ void OpenDoor(const std::shared_ptr<Tdoor>& door);
 // The key item a passage from one map to another asks for, 0 for none.
 int PassageKey(int from, int to);
 // Sets mapChangePending when the hero may pass; otherwise says why not.
+// Past Vashek's fall, the door asks for the ending.
 void PassDoor(const Tdoor& door);
 // The music of the castle area the map lies in: the grounds' world music,
 // one track per castle area, Vashek's own in his room.

@@ -7,9 +7,9 @@
 #include "platform/image.h"
 #include "platform/paths.h"
 #include "platform/pixmap.h"
-#include "world/restore_unit.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/screen_requests.h"
 #include "state/utility.h"
 #include "story/messages.h"
 #include "world/door.h"
@@ -20,6 +20,7 @@
 #include "world/mini_map.h"
 #include "world/occupancy.h"
 #include "world/quest_item.h"
+#include "world/restore_unit.h"
 
 namespace {
 constexpr int layerWidth = 3 * gridColumns;  // three layers side by side
@@ -179,7 +180,8 @@ void LoadMap(int layers) {
   if (flow.menuChoice == 2) RestoreSavedUnits();
   maps.mapCounters[map][sub] = 1;
   DoorAndMechanismSteps();
-  if (flow.transitionBusy == 1) Transition(map, flow.previousMap);
+  // The fade is a screen of its own: the loop that asked for the room runs it.
+  if (flow.transitionBusy == 1) AskForFade(map, flow.previousMap);
   panels.merchantOpen = 0;
   flow.mapChangePending = 0;
   panels.overlayOpen = 0;

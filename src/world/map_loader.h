@@ -7,7 +7,8 @@
 
 struct PixelMap;
 
-// layers: the highest layer to read; the game always passes 2.
+// layers: the highest layer to read; the game always passes 2. A new floor
+// asks for the fade between the floors (see screen_requests.h).
 void LoadMap(int layers);
 
 // "maps\map_N.dat", or "maps\map_N_S.dat" for a sub-location.

@@ -1,7 +1,7 @@
 #include "world/occupancy.h"
 
 #include "state/game_state.h"
-#include "units/current_location.h"
+#include "state/current_location.h"
 #include "world/pathfinder.h"
 
 bool InPlayArea(const Tile& tile) {

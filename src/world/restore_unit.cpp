@@ -5,7 +5,7 @@
 
 #include "assets/asset_bank.h"
 #include "items/item_lookup.h"
-#include "persistence/unit_line.h"
+#include "world/unit_line.h"
 #include "platform/clock.h"
 #include "state/game_state.h"
 #include "state/utility.h"

@@ -4,7 +4,7 @@
 #include "support/real_items_test_base.h"
 
 #include "items/item_table.h"
-#include "persistence/unit_line.h"
+#include "world/unit_line.h"
 #include "platform/clock.h"
 #include "state/game_state.h"
 #include "state/utility.h"

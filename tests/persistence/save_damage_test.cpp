@@ -13,7 +13,7 @@
 #include "frame/new_player.h"
 #include "items/item_lookup.h"
 #include "persistence/save_fields.h"
-#include "persistence/unit_line.h"
+#include "world/unit_line.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "runner/run_game.h"

@@ -20,6 +20,7 @@
 #include <set>
 
 #include "frame/new_player.h"
+#include "frontend/menus.h"
 #include "persistence/save_game.h"
 #include "persistence/slot_captions.h"
 #include "platform/files.h"

@@ -16,10 +16,11 @@
 #include "frame/new_player.h"
 #include "items/line_encoding.h"
 #include "persistence/save_game.h"
-#include "persistence/unit_line.h"
+#include "world/unit_line.h"
 #include "runner/run_game.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "screens/floor_fade.h"
 #include "state/random.h"
 #include "state/utility.h"
 #include "story/quests.h"
@@ -52,6 +53,7 @@ class SaveGameTest : public RealItemsTest {
     flow.currentSub = 0;
     CreateNewPlayer();
     LoadMap(2);
+    RunAskedFade();
   }
 
   // A slot file made of these lines, encoded as the game writes them.

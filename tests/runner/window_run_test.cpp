@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/window_place_file.h"
+#include "frontend/window_place_file.h"
 #include "frontend/options_file.h"
 #include "platform/pixmap.h"
 #include "run_game.h"

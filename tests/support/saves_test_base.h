@@ -8,6 +8,7 @@
 #include "frame/new_player.h"
 #include "platform/paths.h"
 #include "runner/run_game.h"
+#include "screens/floor_fade.h"
 #include "state/random.h"
 #include "support/real_items_test_base.h"
 #include "world/map_loader.h"
@@ -34,5 +35,6 @@ class SavesTest : public RealItemsTest {
     flow.currentSub = 0;
     CreateNewPlayer();
     LoadMap(2);
+    RunAskedFade();
   }
 };

@@ -1,4 +1,4 @@
-#include "frame/window_place_file.h"
+#include "frontend/window_place_file.h"
 
 #include <cstdio>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "frame/darkness.h"
+#include "world/darkness.h"
 
 #include "platform/draw.h"
 #include "world/map_rules.h"

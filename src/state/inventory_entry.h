@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "items/item.h"
+#include "state/item.h"
 
 struct tInventario {
   std::shared_ptr<const tItem> item;

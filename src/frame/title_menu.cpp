@@ -1,13 +1,15 @@
+#include "frame/title_menu.h"
+
 #include <string>
 
 #include "assets/asset_bank.h"
 #include "assets/sounds.h"
-#include "frame/display_mode.h"
-#include "frame/window_place_file.h"
 #include "frontend/button.h"
+#include "frontend/display_mode.h"
 #include "frontend/menus.h"
 #include "frontend/options_controls.h"
 #include "frontend/options_file.h"
+#include "frontend/window_place_file.h"
 #include "persistence/save_game.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -15,8 +17,8 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "state/game_state.h"
+#include "state/screen_requests.h"
 #include "state/utility.h"
-#include "screens/tutorial.h"
 
 void QuitGame() {
   StopAllChannels();
@@ -95,8 +97,8 @@ void TitleMenu() {
     }
     if (TitleButton(rowExit, active, false)) leaving = true;
     if (TutorialButton(active)) {
-      Tutorial();
-      continue;
+      AskForScreen(AskedScreen::Tutorial);  // the title comes back after it
+      return;
     }
     // Escape closes the help pages or the credits before it leaves the game.
     if (choosing && !panels.helpOpen && !panels.creditsOpen && KeyHit(Key::Escape)) leaving = true;

@@ -1,4 +1,4 @@
-#include "persistence/unit_line.h"
+#include "world/unit_line.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,12 +1,12 @@
-#include "frame/display_mode.h"
+#include "frontend/display_mode.h"
 
 #include <cstdio>
 #include <string>
 
 #include "assets/asset_bank.h"
 #include "assets/image_table.h"
-#include "frame/window_place_file.h"
 #include "frontend/options_file.h"
+#include "frontend/window_place_file.h"
 #include "platform/display.h"
 #include "platform/fatal.h"
 #include "platform/input.h"
