@@ -21,6 +21,7 @@
 #include "persistence/save_sections.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "screens/floor_fade.h"
 #include "state/utility.h"
 #include "state_json.h"
 #include "story/quests.h"
@@ -65,6 +66,7 @@ void Enter(int map, int sub = 0) {
   flow.currentMap = map;
   flow.currentSub = sub;
   LoadMap(2);
+  RunAskedFade();  // as the game loop does after a room change
 }
 
 // Gives the hero experience as fights do, earning every level it is worth.
