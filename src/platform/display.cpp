@@ -445,6 +445,7 @@ static bool DrawsStraightOnWindow() {
 namespace {
 bool comparing = false;
 int unlike = 0;
+bool repeatToCheck = false;  // a frame said to repeat the last, drawn anyway to check it
 
 bool ReadRendered(std::vector<uint8_t>& rgba) {
   PlatformContext& c = Ctx();
@@ -471,6 +472,17 @@ void CompareWithWhole(const char* what, void (*drawWhole)()) {
 }
 }  // namespace
 
+// A frame a screen said would repeat the last one was drawn after all: its
+// commands must be the last frame's.
+static void CheckRepeat() {
+  if (!repeatToCheck) return;
+  repeatToCheck = false;
+  if (QueuedRepeatsLast()) return;
+  unlike++;
+  std::fprintf(stderr, "frame %llu: the screen was to repeat the last frame, but it draws another\n",
+               static_cast<unsigned long long>(Ctx().framesPresented));
+}
+
 void CompareFramesWithFullRedraw(bool compare) {
   comparing = compare;
   DrawingChanged();  // the window is drawn whole first: a headless run never drew it
@@ -491,6 +503,7 @@ static void PresentFrame() {
   if (!straight && !HaveTarget()) return;
   SDL_SetRenderTarget(c.renderer, straight ? nullptr : c.target);
   static std::vector<SDL_Rect> changed;
+  CheckRepeat();
   DrawQueuedFrame(changed);
   if (changed.empty()) return;  // the very picture of the last frame, which is on screen already
   if (comparing && !Whole(changed)) CompareWithWhole("screen", DrawLastAgainInFull);
@@ -511,19 +524,32 @@ static void PresentFrame() {
   SDL_SetRenderTarget(c.renderer, c.target);
 }
 
+bool RepeatLastFrame() {
+  const PlatformContext& c = Ctx();
+  if (!c.renderer || !c.framesDrawn) return false;
+  if (!comparing) return RepeatLastDrawn();
+  // Compared, the frame is drawn as usual and checked to be the last again.
+  repeatToCheck = true;
+  return false;
+}
+
 void Flip() {
   PlatformContext& c = Ctx();
   if (!c.renderer) return;
-  if (c.framesDrawn)
+  // A repeated frame draws the very texts of the last: none goes unused.
+  const bool repeated = RepeatPending();
+  if (c.framesDrawn) {
     PresentFrame();
-  else
+  } else {
     DropQueuedFrame();
+    repeatToCheck = false;
+  }
   c.framesPresented++;
   if (ClockIsVirtual())
     AdvanceVirtualClock();
   else
     HoldFrameRate();
-  PurgeTextCache(false);
+  if (!repeated) PurgeTextCache(false);
   PumpEvents();
   if (c.presentHook) c.presentHook();
 }

@@ -78,6 +78,12 @@ void Cls();
 void Flip();
 uint64_t FramesPresented();
 
+// The next Flip shows the last frame again as it is, with nothing drawn for
+// it: for a screen that knows its frame would be the very same. The timing,
+// the events and the hook run as for any frame. False when there is no
+// last frame to show; the screen then draws its frame as usual.
+bool RepeatLastFrame();
+
 // Called at the end of every Flip; the script runner feeds its input here.
 void SetPresentHook(std::function<void()> hook);
 

@@ -47,7 +47,7 @@ struct DrawList {
 };
 
 DrawList queued, lastDrawn;
-bool changed = true, alwaysInFull = false;
+bool changed = true, alwaysInFull = false, repeat = false;
 
 SDL_Rect ScreenRect() { return SDL_Rect{0, 0, Ctx().screenWidth, Ctx().screenHeight}; }
 
@@ -416,12 +416,41 @@ void DropQueuedFrame() {
   for (const DrawCommand& command : queued.commands)
     if (command.op == Op::Tint) Run(command, queued);
   queued.Clear();
+  lastDrawn.Clear();  // no longer what the screen shows
   changed = true;
+  repeat = false;
+}
+
+bool RepeatLastDrawn() {
+  if (lastDrawn.commands.empty() || !queued.commands.empty()) return false;
+  repeat = true;
+  return true;
+}
+
+bool RepeatPending() { return repeat; }
+
+bool QueuedRepeatsLast() {
+  const auto& a = lastDrawn.commands;
+  const auto& b = queued.commands;
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); i++)
+    if (!Same(a[i], lastDrawn, b[i], queued)) return false;
+  return true;
 }
 
 void DrawQueuedFrame(std::vector<SDL_Rect>& changedRects) {
   const SDL_Rect screen = ScreenRect();
   changedRects.clear();
+  if (repeat && queued.commands.empty()) {
+    repeat = false;
+    if (changed || alwaysInFull) {
+      DrawLastAgainInFull();
+      changedRects.assign(1, screen);
+    }
+    changed = false;
+    return;
+  }
+  repeat = false;
   // A picture tinted anew on the way is tinted as the commands come: parts
   // drawn one after another would each find it as the last part left it.
   const bool tints = std::any_of(queued.commands.begin(), queued.commands.end(),

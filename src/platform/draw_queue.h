@@ -37,6 +37,16 @@ void RedrawInFull(bool always);
 // Draws the last frame drawn again, all of it.
 void DrawLastAgainInFull();
 
+// The next frame is the last one drawn again, with nothing queued for it:
+// nothing is drawn unless the screen's picture was lost, when the last
+// frame is drawn again in full. False, and nothing asked, when there is no
+// last frame to show (frames were dropped since) or drawing waits already.
+bool RepeatLastDrawn();
+// True between RepeatLastDrawn and the present that shows it.
+bool RepeatPending();
+// Whether the frame queued holds just the commands of the last frame drawn.
+bool QueuedRepeatsLast();
+
 // Empties the list without drawing it, but for the tints, whose pictures
 // outlive the frame; the next frame is drawn in full.
 void DropQueuedFrame();

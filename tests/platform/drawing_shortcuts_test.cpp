@@ -186,6 +186,51 @@ TEST_F(DrawingShortcuts, ARepeatedFrameKeepsItsPictureAndCounts) {
   EXPECT_TRUE(frame(200) == first);
 }
 
+// A frame shown again without drawing keeps the last picture, also when the
+// screen's picture was lost meanwhile; after frames that were not drawn
+// there is none to show. Compared, the frame is drawn after all and must
+// be the last one again.
+TEST_F(DrawingShortcuts, AFrameShownAgainKeepsTheLastPicture) {
+  auto draw = [](int red) {
+    Clear();
+    SetColor(red, 0, 0);
+    DrawRect(10, 10, 50, 50);
+  };
+  draw(200);
+  Flip();
+  const auto first = Screen();
+  const uint64_t frames = FramesPresented();
+  ASSERT_TRUE(RepeatLastFrame());
+  Flip();
+  EXPECT_TRUE(Screen() == first);
+  ASSERT_TRUE(RepeatLastFrame());
+  DrawFramesInFull(true);  // the picture lost: the last frame is drawn again whole
+  Flip();
+  DrawFramesInFull(false);
+  EXPECT_TRUE(Screen() == first);
+  EXPECT_EQ(FramesPresented(), frames + 2);
+
+  DrawFrames(false);
+  draw(100);
+  Flip();
+  DrawFrames(true);
+  EXPECT_FALSE(RepeatLastFrame()) << "the frame on screen is not the last one drawn";
+
+  draw(200);
+  Flip();
+  CompareFramesWithFullRedraw(true);
+  const int unlike = FramesUnlikeFullRedraw();
+  EXPECT_FALSE(RepeatLastFrame());
+  draw(200);
+  Flip();
+  EXPECT_EQ(FramesUnlikeFullRedraw(), unlike);
+  EXPECT_FALSE(RepeatLastFrame());
+  draw(100);
+  Flip();
+  EXPECT_EQ(FramesUnlikeFullRedraw(), unlike + 1) << "a frame said to repeat the last drew another";
+  CompareFramesWithFullRedraw(false);
+}
+
 // A picture made outside the frame loop (the walkthrough's chart) is read
 // before it is ever presented: the reading shows it, not the last frame.
 TEST_F(DrawingShortcuts, TheScreenReadBeforeAPresentShowsWhatWasDrawn) {
