@@ -32,6 +32,12 @@ bool OfMode(int id, int fullScreen) {
   return fullScreen == 1 ? id == imgFundoTela1 || id == imgFundoMenu1 : id == imgFundoTela0 || id == imgFundoMenu0;
 }
 
+int LoadingScreenOf(int fullScreen) { return fullScreen == 1 ? imgFundoTela1 : imgFundoTela0; }
+
+// The loading screen shows once, before everything else is read: its
+// picture is not read again once it has been shown.
+bool loadingScreenShown = false;
+
 // Pictures of the table being loaded: their batch and their entries.
 struct PictureLoad {
   ImageBatch* batch = nullptr;
@@ -99,7 +105,7 @@ void LoadAssets() {
 }
 
 void LoadLoadingScreenAssets(int fullScreen) {
-  LoadPictures([fullScreen](int id) { return id == (fullScreen == 1 ? imgFundoTela1 : imgFundoTela0); });
+  LoadPictures([fullScreen](int id) { return id == LoadingScreenOf(fullScreen); });
   for (const FontSpec& spec : fontTable)
     if (spec.font == &font30) LoadFontOf(spec);
 }
@@ -111,8 +117,18 @@ void LoadAssetsFor(int fullScreen) {
 
 void LoadLogoPicture() { LoadPictures([](int id) { return id == imgZorvat1; }); }
 
+void FreeLoadingScreenPicture() {
+  loadingScreenShown = true;
+  for (int id : {imgFundoTela0, imgFundoTela1}) {
+    FreeImage(images[id]);
+    images[id] = nullptr;
+  }
+}
+
 void StartLoadingAssetsFor(int fullScreen) {
-  StartPictures([fullScreen](int id) { return !ModeBackground(id) || OfMode(id, fullScreen); });
+  StartPictures([fullScreen](int id) {
+    return !ModeBackground(id) || (OfMode(id, fullScreen) && !(loadingScreenShown && id == LoadingScreenOf(fullScreen)));
+  });
   // A program ended during the logo still finishes the loading, so that a
   // damaged picture is named and ends it with a failure as it would have.
   ReleaseAtShutdown(FinishPictures);
@@ -131,13 +147,15 @@ void FinishLoadingAssets() {
 }
 
 void LoadButtonPictures() {
+  if (imgButton && imgButton == images[imgButtonLongBlue] && imgButtonPressed == images[imgButtonLongBluePressed])
+    return;
   LoadPictures([](int id) { return id == imgButtonLongBlue || id == imgButtonLongBluePressed; });
   imgButton = images[imgButtonLongBlue];
   imgButtonPressed = images[imgButtonLongBluePressed];
 }
 
 void LoadModeBackgrounds(int fullScreen) {
-  LoadPictures([fullScreen](int id) { return OfMode(id, fullScreen); });
+  LoadPictures([fullScreen](int id) { return OfMode(id, fullScreen) && !(loadingScreenShown && id == LoadingScreenOf(fullScreen)); });
 }
 
 void LoadFonts() {

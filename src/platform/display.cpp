@@ -25,10 +25,11 @@ static bool CreateWindowAndRenderer(std::string& error);
 
 bool PlatformInit(const PlatformConfig& config, std::string& error) {
   PlatformContext& c = Ctx();
-  // Every room change reads and frees pictures of a few megabytes; kept in
-  // the heap, their memory is reused instead of mapped and faulted in anew.
-  mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  // Start-up reads every picture once and keeps it: each large block in
+  // memory of its own, so that what reading them took goes back to the
+  // system at once instead of staying behind as free heap (see
+  // ReuseFreedMemory for play).
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   // The pictures and sounds are read on helper threads and kept by this
   // one: one heap for all lets the memory of one file serve the next.
   mallopt(M_ARENA_MAX, 1);
@@ -56,6 +57,14 @@ bool PlatformInit(const PlatformConfig& config, std::string& error) {
   c.initialised = true;
   // The window stays hidden until OpenDisplay; pictures can be loaded before.
   return CreateWindowAndRenderer(error);
+}
+
+void ReuseFreedMemory() {
+  static bool reusing = false;
+  if (reusing) return;
+  reusing = true;
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }
 
 namespace {

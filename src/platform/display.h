@@ -27,6 +27,10 @@ void PlatformShutdown();
 // release when the platform shuts down, while the display is still open.
 void ReleaseAtShutdown(void (*release)());
 bool PlatformHeadless();
+// Every room change reads and frees pictures of a few megabytes: from the
+// first room on, large blocks stay in the heap when freed, so that their
+// memory serves the next room instead of being mapped and faulted in anew.
+void ReuseFreedMemory();
 
 constexpr int windowWidth = 832, windowHeight = 634;
 constexpr int fullScreenWidth = 1024, fullScreenHeight = 768;

@@ -155,6 +155,9 @@ static SDL_Texture* TintedTexture(const Image* constImage) {
   PlatformContext& c = Ctx();
   constexpr int kLarge = 256 * 256;
   if ((c.red & c.green & c.blue) == 255 || constImage->width * constImage->height < kLarge) return nullptr;
+  // A frame around the screen, drawn square by square, is tinted as it is
+  // drawn: only its edges are, and a copy would hold its empty middle too.
+  if (!constImage->emptySquares.empty()) return nullptr;
   Image* image = const_cast<Image*>(constImage);  // the copies are a cache, not a change of the picture
   for (const TintedCopy& copy : image->tints)
     if (copy.red == c.red && copy.green == c.green && copy.blue == c.blue) return copy.texture;

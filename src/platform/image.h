@@ -36,7 +36,8 @@ struct Image {
   SDL_Texture* withAlpha = nullptr;
   // A large picture drawn under a tint keeps a tinted copy of itself for
   // each of the last tints it was drawn under: the castle's dim rooms would
-  // otherwise be tinted pixel by pixel every frame.
+  // otherwise be tinted pixel by pixel every frame. Not so a picture drawn
+  // square by square (below): only its few squares are tinted as drawn.
   std::vector<TintedCopy> tints;  // at most maxTintedCopies
   size_t nextTint = 0;            // the copy the next new tint takes once all are made
   // A large single picture with wide see-through areas (the play-area frame
