@@ -372,22 +372,22 @@ static void CopyScreen(const SDL_Rect* part, const SDL_Rect& onWindow) {
   SDL_RenderCopy(c.renderer, c.target, part, &onWindow);
 }
 
-// Where the screen lies in the window, which is the render target afterwards.
-static SDL_Rect WindowPlacement() {
+// The size of the window's own picture, which is the render target
+// afterwards.
+static SDL_Point WindowOutput() {
   PlatformContext& c = Ctx();
-  int outW = 0, outH = 0;
+  SDL_Point out{0, 0};
   SDL_SetRenderTarget(c.renderer, nullptr);  // the output size asked below is the target's while one is set
-  SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
-  return ScreenPlacement(outW, outH);
+  SDL_GetRendererOutputSize(c.renderer, &out.x, &out.y);
+  return out;
 }
 
-// The screen scaled into the window, its borders black; the window's own
-// picture is the render target afterwards.
-static void ComposeWindow() {
+// The screen scaled into the window's picture of that size, its borders
+// black.
+static void ComposeWindowOf(SDL_Point out) {
   PlatformContext& c = Ctx();
-  const SDL_Rect place = WindowPlacement();
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
+  const SDL_Rect place = ScreenPlacement(out.x, out.y);
+  const int outW = out.x, outH = out.y;
   // Only the borders are cleared: the screen covers the rest.
   const SDL_Rect borders[4] = {{0, 0, outW, place.y},
                                {0, place.y + place.h, outW, outH - place.y - place.h},
@@ -399,6 +399,9 @@ static void ComposeWindow() {
   CopyScreen(nullptr, place);
 }
 
+// The same into the window's picture, which is the render target afterwards.
+static void ComposeWindow() { ComposeWindowOf(WindowOutput()); }
+
 static bool Whole(const std::vector<SDL_Rect>& changed) {
   const PlatformContext& c = Ctx();
   return changed.size() == 1 && changed[0].w == c.screenWidth && changed[0].h == c.screenHeight;
@@ -408,13 +411,14 @@ static bool Whole(const std::vector<SDL_Rect>& changed) {
 // changed part of the screen is scaled alone into just its own squares. The
 // software renderer keeps the window's picture between frames and shows
 // only those; a graphics card's renderer draws its window anew each frame.
-static bool ShowChangedParts(const std::vector<SDL_Rect>& changed) {
+static bool ShowChangedParts(const std::vector<SDL_Rect>& changed, SDL_Point out) {
   PlatformContext& c = Ctx();
   if (!c.software || changed.empty() || Whole(changed)) return false;
-  const SDL_Rect place = WindowPlacement();
+  const SDL_Rect place = ScreenPlacement(out.x, out.y);
   const int scale = place.w / c.screenWidth;
   if (scale < 1 || place.w != c.screenWidth * scale || place.h != c.screenHeight * scale) return false;
-  std::vector<SDL_Rect> onWindow;
+  static std::vector<SDL_Rect> onWindow;  // kept from frame to frame
+  onWindow.clear();
   for (const SDL_Rect& part : changed) {
     onWindow.push_back({place.x + part.x * scale, place.y + part.y * scale, part.w * scale, part.h * scale});
     CopyScreen(&part, onWindow.back());
@@ -524,8 +528,9 @@ static void PresentFrame() {
     SDL_UpdateWindowSurfaceRects(c.window, changed.data(), static_cast<int>(changed.size()));
     return;
   }
-  if (!ShowChangedParts(changed)) {
-    ComposeWindow();
+  const SDL_Point out = WindowOutput();
+  if (!ShowChangedParts(changed, out)) {
+    ComposeWindowOf(out);
     SDL_RenderPresent(c.renderer);
   } else if (comparing) {
     CompareWithWhole("window", ComposeWindow);
@@ -589,8 +594,10 @@ bool ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height) {
   if (!c.renderer) return false;
   if (c.straight) return ReadScreen(rgba, width, height);
   if (!HaveTarget()) return false;
-  ComposeWindow();
-  SDL_GetRendererOutputSize(c.renderer, &width, &height);
+  const SDL_Point out = WindowOutput();
+  ComposeWindowOf(out);
+  width = out.x;
+  height = out.y;
   rgba.assign(static_cast<size_t>(width) * height * 4, 0);
   const bool read = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) == 0;
   SDL_SetRenderTarget(c.renderer, c.target);
