@@ -169,7 +169,7 @@ void Run(const DrawCommand& command, const DrawList& list) {
       SDL_Texture* screen = SDL_GetRenderTarget(renderer);
       SDL_SetRenderTarget(renderer, command.tinted);
       GiveTextureState(command);
-      SDL_RenderCopy(renderer, command.texture, nullptr, nullptr);
+      SDL_RenderCopy(renderer, command.texture, command.whole ? nullptr : &source, nullptr);
       SDL_SetRenderTarget(renderer, screen);
       break;
     }
@@ -400,10 +400,12 @@ void QueueGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, 
   queued.commands.push_back(command);
 }
 
-void QueueTint(SDL_Texture* source, SDL_Texture* tinted, Uint8 r, Uint8 g, Uint8 b) {
+void QueueTint(SDL_Texture* source, SDL_Texture* tinted, Uint8 r, Uint8 g, Uint8 b, const SDL_Rect* part) {
   DrawCommand command;
   command.op = Op::Tint;
   command.texture = source;
+  command.whole = part == nullptr;
+  if (part) command.source = {part->x, part->y, part->w, part->h};
   command.tinted = tinted;
   command.colour = {r, g, b, 255};
   command.blend = SDL_BLENDMODE_NONE;

@@ -16,6 +16,9 @@ struct FrameBox {
 
 struct TintedCopy {
   SDL_Texture* texture = nullptr;
+  // A picture drawn square by square keeps, instead, a tinted copy of each
+  // run of squares that show.
+  std::vector<SDL_Texture*> runs;
   uint8_t red = 255, green = 255, blue = 255;
 };
 constexpr size_t maxTintedCopies = 2;
@@ -36,8 +39,7 @@ struct Image {
   SDL_Texture* withAlpha = nullptr;
   // A large picture drawn under a tint keeps a tinted copy of itself for
   // each of the last tints it was drawn under: the castle's dim rooms would
-  // otherwise be tinted pixel by pixel every frame. Not so a picture drawn
-  // square by square (below): only its few squares are tinted as drawn.
+  // otherwise be tinted pixel by pixel every frame.
   std::vector<TintedCopy> tints;  // at most maxTintedCopies
   size_t nextTint = 0;            // the copy the next new tint takes once all are made
   // A large single picture with wide see-through areas (the play-area frame

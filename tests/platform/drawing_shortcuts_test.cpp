@@ -1,6 +1,7 @@
 // The drawing layer's shortcuts must not change a pixel: a large picture
 // drawn square by square looks as it does drawn whole, and ovals cover what
 // an oval covers.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,17 @@ TEST_F(DrawingShortcuts, TheFrameDrawnBySquaresEqualsTheFrameDrawnWhole) {
     Flip();
     EXPECT_TRUE(bySquares == Screen()) << "tint " << tint;
   }
+  // Tinted, it keeps copies of the squares that show only, not of its middle.
+  ASSERT_EQ(frame->tints.size(), 1u);
+  EXPECT_EQ(frame->tints[0].texture, nullptr);
+  long kept = 0;
+  for (SDL_Texture* run : frame->tints[0].runs) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(run, nullptr, nullptr, &w, &h);
+    kept += static_cast<long>(w) * h;
+  }
+  EXPECT_GT(kept, 0);
+  EXPECT_LT(kept * 2, static_cast<long>(frame->width) * frame->height);
   for (const TintedCopy& copy : whole.tints) {  // the copy's own tinted pictures
     Image* tinted = new Image;
     tinted->texture = copy.texture;
