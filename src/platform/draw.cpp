@@ -147,6 +147,35 @@ static bool ClipToScreen(SDL_Rect& source, SDL_FRect& dest) {
          clip(source.y, source.h, dest.y, dest.h, ky, static_cast<float>(c.screenHeight));
 }
 
+// The picture's copy under the current tint, or null when it has none yet.
+static TintedCopy* KeptTint(Image* image) {
+  const PlatformContext& c = Ctx();
+  for (TintedCopy& copy : image->tints)
+    if (copy.red == c.red && copy.green == c.green && copy.blue == c.blue) return &copy;
+  return nullptr;
+}
+
+// The copy that takes a new tint: a new one (made) while fewer are kept,
+// else the oldest, so that a tint that changes every frame (a fade) keeps
+// tinting the same copies. Null when the new one cannot be made.
+template <typename Make>
+static TintedCopy* CopyForNewTint(Image* image, Make make) {
+  if (image->tints.size() >= maxTintedCopies) {
+    TintedCopy* oldest = &image->tints[image->nextTint];
+    image->nextTint = (image->nextTint + 1) % maxTintedCopies;
+    return oldest;
+  }
+  TintedCopy copy;
+  if (!make(copy)) return nullptr;
+  image->tints.push_back(std::move(copy));
+  return &image->tints.back();
+}
+
+static void NoteTint(TintedCopy& copy) {
+  const PlatformContext& c = Ctx();
+  copy.red = c.red, copy.green = c.green, copy.blue = c.blue;
+}
+
 // The tinted copy of a large picture under the current tint, made on the
 // tint's first use and kept for the next frames; null when the picture is
 // drawn as it is. Tinting first and blending after gives the very pixels
@@ -160,24 +189,11 @@ static SDL_Texture* TintedTexture(const Image* constImage) {
   // tinted as it is drawn.
   if (!constImage->emptySquares.empty()) return nullptr;
   Image* image = const_cast<Image*>(constImage);  // the copies are a cache, not a change of the picture
-  for (const TintedCopy& copy : image->tints)
-    if (copy.red == c.red && copy.green == c.green && copy.blue == c.blue) return copy.texture;
-  TintedCopy* slot = nullptr;
-  if (image->tints.size() < maxTintedCopies) {
-    SDL_Texture* texture = Canvas(image);
-    if (!texture) return nullptr;
-    TintedCopy copy;
-    copy.texture = texture;
-    image->tints.push_back(copy);
-    slot = &image->tints.back();
-  } else {
-    // The oldest copy takes the new tint: a tint that changes every frame
-    // (a fade) keeps tinting the same copies.
-    slot = &image->tints[image->nextTint];
-    image->nextTint = (image->nextTint + 1) % maxTintedCopies;
-  }
+  if (const TintedCopy* kept = KeptTint(image)) return kept->texture;
+  TintedCopy* slot = CopyForNewTint(image, [image](TintedCopy& copy) { return (copy.texture = Canvas(image)) != nullptr; });
+  if (!slot) return nullptr;
   QueueTint(image->texture, slot->texture, c.red, c.green, c.blue);
-  slot->red = c.red, slot->green = c.green, slot->blue = c.blue;
+  NoteTint(*slot);
   return slot->texture;
 }
 
@@ -206,27 +222,21 @@ static const std::vector<SDL_Texture*>* TintedRuns(const Image* constImage, cons
   PlatformContext& c = Ctx();
   if ((c.red & c.green & c.blue) == 255) return nullptr;
   Image* image = const_cast<Image*>(constImage);  // the copies are a cache, not a change of the picture
-  for (const TintedCopy& copy : image->tints)
-    if (copy.red == c.red && copy.green == c.green && copy.blue == c.blue) return &copy.runs;
-  TintedCopy* slot = nullptr;
-  if (image->tints.size() < maxTintedCopies) {
-    TintedCopy made;
+  if (const TintedCopy* kept = KeptTint(image)) return &kept->runs;
+  TintedCopy* slot = CopyForNewTint(image, [image, &runs](TintedCopy& copy) {
     for (const SDL_Rect& run : runs) {
       SDL_Texture* texture = Canvas(image, &run);
       if (!texture) {
-        for (SDL_Texture* done : made.runs) SDL_DestroyTexture(done);
-        return nullptr;
+        for (SDL_Texture* done : copy.runs) SDL_DestroyTexture(done);
+        return false;
       }
-      made.runs.push_back(texture);
+      copy.runs.push_back(texture);
     }
-    image->tints.push_back(std::move(made));
-    slot = &image->tints.back();
-  } else {
-    slot = &image->tints[image->nextTint];
-    image->nextTint = (image->nextTint + 1) % maxTintedCopies;
-  }
+    return true;
+  });
+  if (!slot) return nullptr;
   for (size_t k = 0; k < runs.size(); k++) QueueTint(image->texture, slot->runs[k], c.red, c.green, c.blue, &runs[k]);
-  slot->red = c.red, slot->green = c.green, slot->blue = c.blue;
+  NoteTint(*slot);
   return &slot->runs;
 }
 
