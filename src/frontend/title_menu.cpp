@@ -125,8 +125,8 @@ void TitleMenu() {
   bool leaving = false;  // Exit Game or Escape: fade out, then quit
   float alpha = 1.0f;
   ResetDrawState();
-  TitleLook settled;  // the look of the last frame drawn, when it began so too
-  bool still = false;
+  TitleLook settled;   // the look at the end of the last frame drawn
+  bool still = false;  // ...which it began with too: the next would draw it again
   for (;;) {
     if (still && LookOfTitle(leaving, alpha) == settled && RepeatLastFrame()) {
       Flip();

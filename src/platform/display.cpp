@@ -428,13 +428,16 @@ static bool ShowChangedParts(const std::vector<SDL_Rect>& changed, SDL_Point out
   return true;
 }
 
+constexpr auto framePeriod =
+    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / 60));
+
 // Vsync is not reliable everywhere (or the display may refresh faster than
 // 60 Hz), so every frame also waits out the rest of its 1/60 s, asleep: the
 // system wakes the game on time to the tenth of a millisecond.
 static void HoldFrameRate() {
   using namespace std::chrono;
   PlatformContext& c = Ctx();
-  constexpr auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60));
+  constexpr auto period = framePeriod;
   const bool counting = c.lastPresent != steady_clock::time_point{};
   auto now = steady_clock::now();
   if (counting && now - c.lastPresent < period) {
@@ -443,6 +446,34 @@ static void HoldFrameRate() {
   }
   // After a long stall, start counting afresh instead of racing to catch up.
   c.lastPresent = counting && now - c.lastPresent < 2 * period ? c.lastPresent + period : now;
+}
+
+// A frame shown again changes nothing on the screen, and nor would the
+// frames after it while no input comes: the loop sleeps through them until
+// an event arrives, a quarter of a second at most (a stop signal is seen by
+// then), and counts them as presented, on the same 60 Hz beat. An event
+// that comes within the first frame changes nothing to its timing.
+static void SleepThroughRepeats() {
+  using namespace std::chrono;
+  PlatformContext& c = Ctx();
+  constexpr int mostFrames = 15;
+  if (c.lastPresent == steady_clock::time_point{}) {
+    HoldFrameRate();
+    return;
+  }
+  const auto until = c.lastPresent + mostFrames * framePeriod;
+  for (auto now = steady_clock::now(); now < until; now = steady_clock::now()) {
+    const auto left = duration_cast<milliseconds>(until - now).count() + 1;
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left))) break;  // input waits: take it now
+  }
+  const long long passed = (steady_clock::now() - c.lastPresent) / framePeriod;
+  if (passed < 2) {
+    HoldFrameRate();
+    return;
+  }
+  const long long frames = std::min<long long>(passed, mostFrames);
+  c.lastPresent += frames * framePeriod;
+  c.framesPresented += static_cast<uint64_t>(frames - 1);  // this frame is counted by Flip
 }
 
 // The software renderer draws straight into a window of the screen's own
@@ -561,6 +592,8 @@ void Flip() {
   c.framesPresented++;
   if (ClockIsVirtual())
     AdvanceVirtualClock();
+  else if (repeated)
+    SleepThroughRepeats();
   else
     HoldFrameRate();
   if (!repeated) PurgeTextCache(false);

@@ -83,9 +83,11 @@ void Flip();
 uint64_t FramesPresented();
 
 // The next Flip shows the last frame again as it is, with nothing drawn for
-// it: for a screen that knows its frame would be the very same. The timing,
-// the events and the hook run as for any frame. False when there is no
-// last frame to show; the screen then draws its frame as usual.
+// it: for a screen that knows its frame would be the very same. The events
+// and the hook run as for any frame; on the real clock the Flip sleeps
+// through the frames after it until input comes (a quarter of a second at
+// most) and counts them. False when there is no last frame to show; the
+// screen then draws its frame as usual.
 bool RepeatLastFrame();
 
 // Called at the end of every Flip; the script runner feeds its input here.
