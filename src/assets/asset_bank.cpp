@@ -34,10 +34,6 @@ bool OfMode(int id, int fullScreen) {
 
 int LoadingScreenOf(int fullScreen) { return fullScreen == 1 ? imgFundoTela1 : imgFundoTela0; }
 
-// The loading screen shows once, before everything else is read: its
-// picture is not read again once it has been shown.
-bool loadingScreenShown = false;
-
 // Pictures of the table being loaded: their batch and their entries.
 struct PictureLoad {
   ImageBatch* batch = nullptr;
@@ -117,18 +113,8 @@ void LoadAssetsFor(int fullScreen) {
 
 void LoadLogoPicture() { LoadPictures([](int id) { return id == imgZorvat1; }); }
 
-void FreeLoadingScreenPicture() {
-  loadingScreenShown = true;
-  for (int id : {imgFundoTela0, imgFundoTela1}) {
-    FreeImage(images[id]);
-    images[id] = nullptr;
-  }
-}
-
 void StartLoadingAssetsFor(int fullScreen) {
-  StartPictures([fullScreen](int id) {
-    return !ModeBackground(id) || (OfMode(id, fullScreen) && !(loadingScreenShown && id == LoadingScreenOf(fullScreen)));
-  });
+  StartPictures([fullScreen](int id) { return !ModeBackground(id) || OfMode(id, fullScreen); });
   // A program ended during the logo still finishes the loading, so that a
   // damaged picture is named and ends it with a failure as it would have.
   ReleaseAtShutdown(FinishPictures);
@@ -155,7 +141,7 @@ void LoadButtonPictures() {
 }
 
 void LoadModeBackgrounds(int fullScreen) {
-  LoadPictures([fullScreen](int id) { return OfMode(id, fullScreen) && !(loadingScreenShown && id == LoadingScreenOf(fullScreen)); });
+  LoadPictures([fullScreen](int id) { return OfMode(id, fullScreen); });
 }
 
 void LoadFonts() {

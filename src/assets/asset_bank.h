@@ -1,7 +1,6 @@
 // Every picture and font of the game, loaded once and kept for the life of
 // the program: at start-up, but for the backgrounds of the display mode not
-// in use, which wait for the first switch, and the loading screen's, which
-// goes once it has shown.
+// in use, which wait for the first switch.
 #pragma once
 
 #include "assets/image_table.h"
@@ -46,9 +45,5 @@ bool PicturesLoadingBehind();  // started and not all taken yet
 // The long button's two pictures, at once if they are not loaded yet (any
 // loading under way is finished first): the menus are laid out by its size.
 void LoadButtonPictures();
-// The two backgrounds of a display mode, on the first switch to it (but
-// the loading screen once it has been shown).
+// The two backgrounds of a display mode, on the first switch to it.
 void LoadModeBackgrounds(int fullScreen);
-// The loading screen's picture, drawn once at start-up, is freed once shown:
-// nothing shows it again, and no later loading reads it anew.
-void FreeLoadingScreenPicture();

@@ -69,7 +69,6 @@ void StartUp(const LaunchOptions& launch) {
   HideMouse();
   Cls();
   DrawLoadingScreen();
-  FreeLoadingScreenPicture();
   // The studio logo follows as soon as its picture and its sounds are
   // ready; the other pictures load while it plays.
   LoadLogoPicture();

@@ -44,23 +44,6 @@ TEST_F(AssetLoading, TheLogoComesFirstAndTheRestIsReadyWhenTheLoadingIsFinished)
   EXPECT_NE(font20, nullptr);
 }
 
-// The loading screen shows once: freed after it, its picture is read again
-// neither by the loading behind the logo nor by a switch of display mode,
-// which brings the menu frame of the mode.
-TEST_F(AssetLoading, TheLoadingScreenIsNotReadAgainOnceShown) {
-  LoadLoadingScreenAssets(1);
-  ASSERT_NE(images[imgFundoTela1], nullptr);
-  FreeLoadingScreenPicture();
-  EXPECT_EQ(images[imgFundoTela1], nullptr);
-  LoadAssetsFor(1);
-  for (int fullScreen : {0, 1}) LoadModeBackgrounds(fullScreen);
-  EXPECT_EQ(images[imgFundoTela0], nullptr);
-  EXPECT_EQ(images[imgFundoTela1], nullptr);
-  EXPECT_NE(images[imgFundoMenu0], nullptr);
-  EXPECT_NE(images[imgFundoMenu1], nullptr);
-  EXPECT_NE(images[imgBackground], nullptr);
-}
-
 // The title, the in-game menu and the save slots are laid out by the long
 // button's size, even when their tables are built before its picture came.
 TEST_F(AssetLoading, TheMenusAreLaidOutByTheButtonWhenItsPictureIsNotLoadedYet) {
