@@ -32,6 +32,8 @@ bool OfMode(int id, int fullScreen) {
   return fullScreen == 1 ? id == imgFundoTela1 || id == imgFundoMenu1 : id == imgFundoTela0 || id == imgFundoMenu0;
 }
 
+int LoadingScreenOf(int fullScreen) { return fullScreen == 1 ? imgFundoTela1 : imgFundoTela0; }
+
 // Pictures of the table being loaded: their batch and their entries.
 struct PictureLoad {
   ImageBatch* batch = nullptr;
@@ -99,7 +101,7 @@ void LoadAssets() {
 }
 
 void LoadLoadingScreenAssets(int fullScreen) {
-  LoadPictures([fullScreen](int id) { return id == (fullScreen == 1 ? imgFundoTela1 : imgFundoTela0); });
+  LoadPictures([fullScreen](int id) { return id == LoadingScreenOf(fullScreen); });
   for (const FontSpec& spec : fontTable)
     if (spec.font == &font30) LoadFontOf(spec);
 }
@@ -131,6 +133,8 @@ void FinishLoadingAssets() {
 }
 
 void LoadButtonPictures() {
+  if (imgButton && imgButton == images[imgButtonLongBlue] && imgButtonPressed == images[imgButtonLongBluePressed])
+    return;
   LoadPictures([](int id) { return id == imgButtonLongBlue || id == imgButtonLongBluePressed; });
   imgButton = images[imgButtonLongBlue];
   imgButtonPressed = images[imgButtonLongBluePressed];

@@ -66,18 +66,9 @@ void DrawDarknessCover() { DrawDarknessCells(grids.tileVisible, flow.currentMap)
 // Loot under the pointer shows the blue square, and keeps the click from a
 // door or an exit beneath it: the coins and items are taken first.
 bool LootUnderPointer() {
-  const int mx = pointer.mouseTileX, my = pointer.mouseTileY;
   bool found = false;
-  world.groundItemList.Walk([&](const std::shared_ptr<TgroundItem>& loot) {
-    if (loot->mapNumber == flow.currentMap && loot->mapSub == flow.currentSub && loot->x / tileSize == mx &&
-        loot->y / tileSize == my)
-      found = true;
-  });
-  world.coinList.Walk([&](const std::shared_ptr<Tcoin>& coin) {
-    if (coin->mapNumber == flow.currentMap && coin->mapSub == flow.currentSub &&
-        static_cast<int>(std::floor(coin->x / tileSize)) == mx && static_cast<int>(std::floor(coin->y / tileSize)) == my)
-      found = true;
-  });
+  world.groundItemList.Walk([&](const std::shared_ptr<TgroundItem>& loot) { found = found || GroundItemUnderHand(*loot); });
+  world.coinList.Walk([&](const std::shared_ptr<Tcoin>& coin) { found = found || CoinUnderHand(*coin); });
   return found;
 }
 

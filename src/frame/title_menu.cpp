@@ -1,5 +1,6 @@
 #include "frame/title_menu.h"
 
+#include <array>
 #include <string>
 
 #include "assets/asset_bank.h"
@@ -65,6 +66,57 @@ int TitleButton(int row, bool active, bool greyed) {
   DrawLongButton(x, y, cells[menuLabel], cells[menuPressed] == "1", over, greyed);
   return chosen;
 }
+
+// Everything a title frame is drawn from and keeps for the next: the input
+// waiting, the menu and its panels, the option controls, the fade. A frame
+// that began and ended with the same look draws the same picture again
+// from it, so while the look stays so the title shows its last frame again
+// instead of building it anew.
+struct TitleLook {
+  InputLook input;
+  int fullScreen = 0, menuChoice = 0;
+  bool leaving = false;
+  float alpha = 1;
+  int quitConfirmOpen = 0, newGameConfirmOpen = 0, helpOpen = 0, creditsOpen = 0, pageNumber = 0;
+  int nextArrowHeld = 0, prevArrowHeld = 0;
+  float nextArrowAlpha = 0, prevArrowAlpha = 0;
+  OptionControls controls;
+  std::string language;
+  float soundVolume = 0, musicVolume = 0;
+  std::array<std::array<std::string, menuColumns>, 4> menu;
+  int tutorialHeld = 0;
+  bool anySave = false;
+  int cursorFrame = 0;
+  bool operator==(const TitleLook&) const = default;
+};
+
+TitleLook LookOfTitle(bool leaving, float alpha) {
+  TitleLook look;
+  look.input = LookAtInput();
+  look.fullScreen = display.fullScreen;
+  look.menuChoice = flow.menuChoice;
+  look.leaving = leaving;
+  look.alpha = alpha;
+  look.quitConfirmOpen = panels.quitConfirmOpen;
+  look.newGameConfirmOpen = panels.newGameConfirmOpen;
+  look.helpOpen = panels.helpOpen;
+  look.creditsOpen = panels.creditsOpen;
+  look.pageNumber = panels.pageNumber;
+  look.nextArrowHeld = panels.nextArrowHeld;
+  look.prevArrowHeld = panels.prevArrowHeld;
+  look.nextArrowAlpha = panels.nextArrowAlpha;
+  look.prevArrowAlpha = panels.prevArrowAlpha;
+  look.controls = optionControls;
+  look.language = options.language;
+  look.soundVolume = options.soundVolume;
+  look.musicVolume = options.musicVolume;
+  for (size_t row = 0; row < look.menu.size(); row++)
+    for (size_t column = 0; column < menuColumns; column++) look.menu[row][column] = ui.mainMenuTable[row][column];
+  look.tutorialHeld = tutorialButtonHeld;
+  look.anySave = AnySaveFile();
+  look.cursorFrame = pointer.cursorFrame;
+  return look;
+}
 }  // namespace
 
 void TitleMenu() {
@@ -75,7 +127,15 @@ void TitleMenu() {
   bool leaving = false;  // Exit Game or Escape: fade out, then quit
   float alpha = 1.0f;
   ResetDrawState();
+  TitleLook settled;   // the look at the end of the last frame drawn
+  bool still = false;  // ...which it began with too: the next would draw it again
   for (;;) {
+    if (still && LookOfTitle(leaving, alpha) == settled && RepeatLastFrame()) {
+      Flip();
+      continue;
+    }
+    still = false;
+    const TitleLook begun = LookOfTitle(leaving, alpha);
     pointer.cursorFrame = cursorPlain;
     ToggleDisplayMode();
     SetClsColor(0, 0, 0);
@@ -105,6 +165,8 @@ void TitleMenu() {
     DrawOptions(choosing ? 0 : 1);
     SetColor(255, 255, 255);
     DrawImage(images[imgMouse], static_cast<float>(MouseX()), static_cast<float>(MouseY()), pointer.cursorFrame);
+    settled = LookOfTitle(leaving, alpha);
+    still = settled == begun;
     Flip();
   }
   ResetDrawState();

@@ -11,6 +11,7 @@ struct OptionControls {
   float soundBarAlpha = 0.5f, musicBarAlpha = 0.5f;  // brighten under the pointer
   int draggingSound = 0, draggingMusic = 0;
   int soundDragY = 0, musicDragY = 0;  // the pointer y at the last drag step
+  bool operator==(const OptionControls&) const = default;
 };
 
 extern OptionControls optionControls;

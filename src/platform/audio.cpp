@@ -32,7 +32,7 @@ constexpr int mixerChannels = 32;
 constexpr int musicChannelId = -2;
 // The mix is made in floating point, in stereo: sums above full scale stay
 // whole until the limiter brings them down, and effects can be panned.
-constexpr int outputRate = 44100, outputChannels = 2;
+constexpr int outputRate = mixRate, outputChannels = 2;
 constexpr Uint16 outputFormat = AUDIO_F32SYS;
 // How far a sound at the edge of the screen falls on the far speaker
 // (0 the same, 1 silent): the side is clear, the far ear still hears it.
@@ -126,20 +126,21 @@ long TellStored(void* source) { return static_cast<long>(static_cast<StoredBytes
 
 const ov_callbacks storedCallbacks{ReadStored, SeekStored, nullptr, TellStored};
 
+// What the Vorbis headers of a stored sound tell, read once when it loads.
+struct VorbisFacts {
+  long rate = 0;
+  int channels = 0;
+  double seconds = 0;
+};
+
 // Whether the stored file can be decoded straight into the mixer's format:
 // Ogg Vorbis at the mixer's rate, mono or with the mixer's channels.
 // Anything else goes to the mixer's own loader, which converts it at once.
-bool PlayableAsStored(const std::string& bytes) {
+bool PlayableAsStored(const VorbisFacts& facts) {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   if (!Mix_QuerySpec(&frequency, &format, &channels) || format != outputFormat) return false;
-  StoredBytes source{&bytes};
-  OggVorbis_File file;
-  if (ov_test_callbacks(&source, &file, nullptr, 0, storedCallbacks) != 0) return false;
-  const vorbis_info* info = ov_info(&file, -1);
-  const bool fits = info && info->rate == frequency && (info->channels == 1 || info->channels == channels);
-  ov_clear(&file);
-  return fits;
+  return facts.rate == frequency && (facts.channels == 1 || facts.channels == channels);
 }
 
 // Decodes straight into the buffer the mixer plays; a mono file fills both
@@ -194,29 +195,34 @@ namespace {
 constexpr size_t mostMusicBytes = size_t{32} << 20, mostEffectBytes = size_t{8} << 20;
 constexpr double mostMusicSeconds = 900, mostEffectSeconds = 120;
 
-// The sound's length as Vorbis tells it, checked against what the game
-// plays; empty when it is a sound of the game.
-std::string VorbisProblem(const std::string& bytes, bool streamed) {
+// The sound's rate, channels and length as Vorbis tells them, the length
+// checked against what the game plays; empty when it is a sound of the game.
+std::string VorbisProblem(const std::string& bytes, bool streamed, VorbisFacts& facts) {
   StoredBytes source{&bytes};
   OggVorbis_File file;
   if (ov_open_callbacks(&source, &file, nullptr, 0, storedCallbacks) != 0) return "it is no Vorbis sound";
-  const vorbis_info* info = ov_info(&file, -1);
-  const double seconds = info && info->rate > 0 ? static_cast<double>(ov_pcm_total(&file, -1)) / info->rate : 0;
+  if (const vorbis_info* info = ov_info(&file, -1)) {
+    facts.rate = info->rate;
+    facts.channels = info->channels;
+    facts.seconds = info->rate > 0 ? static_cast<double>(ov_pcm_total(&file, -1)) / info->rate : 0;
+  }
   ov_clear(&file);
   const double most = streamed ? mostMusicSeconds : mostEffectSeconds;
-  if (seconds <= 0) return "it holds no sound";
-  if (seconds > most) return "it lasts longer than any sound of the game";
+  if (facts.seconds <= 0) return "it holds no sound";
+  if (facts.seconds > most) return "it lasts longer than any sound of the game";
   return "";
 }
 
-// The file's bytes when it is a plain file holding a whole Ogg Vorbis sound.
-bool ReadOggVorbis(const std::string& path, bool streamed, std::string& bytes, std::string& error) {
+// The file's bytes and what its headers tell, when it is a plain file
+// holding a whole Ogg Vorbis sound.
+bool ReadOggVorbis(const std::string& path, bool streamed, std::string& bytes, VorbisFacts& facts,
+                   std::string& error) {
   const size_t most = streamed ? mostMusicBytes : mostEffectBytes;
   std::string why;
   if (!ReadWholeFile(path, bytes, most))
     why = "it is missing, not a plain file, or larger than " + std::to_string(most >> 20) + " MB";
   else if ((why = OggPagesProblem(bytes)).empty())
-    why = VorbisProblem(bytes, streamed);
+    why = VorbisProblem(bytes, streamed, facts);
   if (why.empty()) return true;
   error = "cannot read " + path + ": " + why;
   return false;
@@ -225,7 +231,8 @@ bool ReadOggVorbis(const std::string& path, bool streamed, std::string& bytes, s
 
 Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::string& error) {
   std::string bytes;
-  if (!ReadOggVorbis(path, streamed, bytes, error)) return nullptr;
+  VorbisFacts facts;
+  if (!ReadOggVorbis(path, streamed, bytes, facts, error)) return nullptr;
   Sound* sound = new Sound;
   sound->looping = looping;
   if (!audioOpen) return sound;  // silent: nothing to decode for
@@ -233,7 +240,7 @@ Sound* LoadSound(const std::string& path, bool looping, bool streamed, std::stri
     sound->musicBytes = std::move(bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(sound->musicBytes.data(), static_cast<int>(sound->musicBytes.size()));
     sound->music = rw ? Mix_LoadMUSType_RW(rw, MUS_OGG, 1) : nullptr;
-  } else if (PlayableAsStored(bytes)) {
+  } else if (PlayableAsStored(facts)) {
     sound->stored = std::move(bytes);
     return sound;
   } else {  // another rate or channel count: the mixer converts it at once

@@ -26,10 +26,11 @@ static bool CreateWindowAndRenderer(std::string& error);
 
 bool PlatformInit(const PlatformConfig& config, std::string& error) {
   PlatformContext& c = Ctx();
-  // Every room change reads and frees pictures of a few megabytes; kept in
-  // the heap, their memory is reused instead of mapped and faulted in anew.
-  mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  // Start-up reads every picture once and keeps it: each large block in
+  // memory of its own, so that what reading them took goes back to the
+  // system at once instead of staying behind as free heap (see
+  // ReuseFreedMemory for play).
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   // The pictures and sounds are read on helper threads and kept by this
   // one: one heap for all lets the memory of one file serve the next.
   mallopt(M_ARENA_MAX, 1);
@@ -58,6 +59,14 @@ bool PlatformInit(const PlatformConfig& config, std::string& error) {
   CloseAtProgramEnd(PlatformShutdown);
   // The window stays hidden until OpenDisplay; pictures can be loaded before.
   return CreateWindowAndRenderer(error);
+}
+
+void ReuseFreedMemory() {
+  static bool reusing = false;
+  if (reusing) return;
+  reusing = true;
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }
 
 namespace {
@@ -365,22 +374,22 @@ static void CopyScreen(const SDL_Rect* part, const SDL_Rect& onWindow) {
   SDL_RenderCopy(c.renderer, c.target, part, &onWindow);
 }
 
-// Where the screen lies in the window, which is the render target afterwards.
-static SDL_Rect WindowPlacement() {
+// The size of the window's own picture, which is the render target
+// afterwards.
+static SDL_Point WindowOutput() {
   PlatformContext& c = Ctx();
-  int outW = 0, outH = 0;
+  SDL_Point out{0, 0};
   SDL_SetRenderTarget(c.renderer, nullptr);  // the output size asked below is the target's while one is set
-  SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
-  return ScreenPlacement(outW, outH);
+  SDL_GetRendererOutputSize(c.renderer, &out.x, &out.y);
+  return out;
 }
 
-// The screen scaled into the window, its borders black; the window's own
-// picture is the render target afterwards.
-static void ComposeWindow() {
+// The screen scaled into the window's picture of that size, its borders
+// black.
+static void ComposeWindowOf(SDL_Point out) {
   PlatformContext& c = Ctx();
-  const SDL_Rect place = WindowPlacement();
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
+  const SDL_Rect place = ScreenPlacement(out.x, out.y);
+  const int outW = out.x, outH = out.y;
   // Only the borders are cleared: the screen covers the rest.
   const SDL_Rect borders[4] = {{0, 0, outW, place.y},
                                {0, place.y + place.h, outW, outH - place.y - place.h},
@@ -392,6 +401,9 @@ static void ComposeWindow() {
   CopyScreen(nullptr, place);
 }
 
+// The same into the window's picture, which is the render target afterwards.
+static void ComposeWindow() { ComposeWindowOf(WindowOutput()); }
+
 static bool Whole(const std::vector<SDL_Rect>& changed) {
   const PlatformContext& c = Ctx();
   return changed.size() == 1 && changed[0].w == c.screenWidth && changed[0].h == c.screenHeight;
@@ -401,13 +413,14 @@ static bool Whole(const std::vector<SDL_Rect>& changed) {
 // changed part of the screen is scaled alone into just its own squares. The
 // software renderer keeps the window's picture between frames and shows
 // only those; a graphics card's renderer draws its window anew each frame.
-static bool ShowChangedParts(const std::vector<SDL_Rect>& changed) {
+static bool ShowChangedParts(const std::vector<SDL_Rect>& changed, SDL_Point out) {
   PlatformContext& c = Ctx();
   if (!c.software || changed.empty() || Whole(changed)) return false;
-  const SDL_Rect place = WindowPlacement();
+  const SDL_Rect place = ScreenPlacement(out.x, out.y);
   const int scale = place.w / c.screenWidth;
   if (scale < 1 || place.w != c.screenWidth * scale || place.h != c.screenHeight * scale) return false;
-  std::vector<SDL_Rect> onWindow;
+  static std::vector<SDL_Rect> onWindow;  // kept from frame to frame
+  onWindow.clear();
   for (const SDL_Rect& part : changed) {
     onWindow.push_back({place.x + part.x * scale, place.y + part.y * scale, part.w * scale, part.h * scale});
     CopyScreen(&part, onWindow.back());
@@ -417,13 +430,16 @@ static bool ShowChangedParts(const std::vector<SDL_Rect>& changed) {
   return true;
 }
 
+constexpr auto framePeriod =
+    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / 60));
+
 // Vsync is not reliable everywhere (or the display may refresh faster than
 // 60 Hz), so every frame also waits out the rest of its 1/60 s, asleep: the
 // system wakes the game on time to the tenth of a millisecond.
 static void HoldFrameRate() {
   using namespace std::chrono;
   PlatformContext& c = Ctx();
-  constexpr auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60));
+  constexpr auto period = framePeriod;
   const bool counting = c.lastPresent != steady_clock::time_point{};
   auto now = steady_clock::now();
   if (counting && now - c.lastPresent < period) {
@@ -432,6 +448,34 @@ static void HoldFrameRate() {
   }
   // After a long stall, start counting afresh instead of racing to catch up.
   c.lastPresent = counting && now - c.lastPresent < 2 * period ? c.lastPresent + period : now;
+}
+
+// A frame shown again changes nothing on the screen, and nor would the
+// frames after it while no input comes: the loop sleeps through them until
+// an event arrives, a quarter of a second at most (a stop signal is seen by
+// then), and counts them as presented, on the same 60 Hz beat. An event
+// that comes within the first frame changes nothing to its timing.
+static void SleepThroughRepeats() {
+  using namespace std::chrono;
+  PlatformContext& c = Ctx();
+  constexpr int mostFrames = 15;
+  if (c.lastPresent == steady_clock::time_point{}) {
+    HoldFrameRate();
+    return;
+  }
+  const auto until = c.lastPresent + mostFrames * framePeriod;
+  for (auto now = steady_clock::now(); now < until; now = steady_clock::now()) {
+    const auto left = duration_cast<milliseconds>(until - now).count() + 1;
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left))) break;  // input waits: take it now
+  }
+  const long long passed = (steady_clock::now() - c.lastPresent) / framePeriod;
+  if (passed < 2) {
+    HoldFrameRate();
+    return;
+  }
+  const long long frames = std::min<long long>(passed, mostFrames);
+  c.lastPresent += frames * framePeriod;
+  c.framesPresented += static_cast<uint64_t>(frames - 1);  // this frame is counted by Flip
 }
 
 // The software renderer draws straight into a window of the screen's own
@@ -447,6 +491,7 @@ static bool DrawsStraightOnWindow() {
 namespace {
 bool comparing = false;
 int unlike = 0;
+bool repeatToCheck = false;  // a frame said to repeat the last, drawn anyway to check it
 
 bool ReadRendered(std::vector<uint8_t>& rgba) {
   PlatformContext& c = Ctx();
@@ -473,6 +518,17 @@ void CompareWithWhole(const char* what, void (*drawWhole)()) {
 }
 }  // namespace
 
+// A frame a screen said would repeat the last one was drawn after all: its
+// commands must be the last frame's.
+static void CheckRepeat() {
+  if (!repeatToCheck) return;
+  repeatToCheck = false;
+  if (QueuedRepeatsLast()) return;
+  unlike++;
+  std::fprintf(stderr, "frame %llu: the screen was to repeat the last frame, but it draws another\n",
+               static_cast<unsigned long long>(Ctx().framesPresented));
+}
+
 void CompareFramesWithFullRedraw(bool compare) {
   comparing = compare;
   DrawingChanged();  // the window is drawn whole first: a headless run never drew it
@@ -493,6 +549,7 @@ static void PresentFrame() {
   if (!straight && !HaveTarget()) return;
   SDL_SetRenderTarget(c.renderer, straight ? nullptr : c.target);
   static std::vector<SDL_Rect> changed;
+  CheckRepeat();
   DrawQueuedFrame(changed);
   if (changed.empty()) return;  // the very picture of the last frame, which is on screen already
   if (comparing && !Whole(changed)) CompareWithWhole("screen", DrawLastAgainInFull);
@@ -504,8 +561,9 @@ static void PresentFrame() {
     SDL_UpdateWindowSurfaceRects(c.window, changed.data(), static_cast<int>(changed.size()));
     return;
   }
-  if (!ShowChangedParts(changed)) {
-    ComposeWindow();
+  const SDL_Point out = WindowOutput();
+  if (!ShowChangedParts(changed, out)) {
+    ComposeWindowOf(out);
     SDL_RenderPresent(c.renderer);
   } else if (comparing) {
     CompareWithWhole("window", ComposeWindow);
@@ -513,19 +571,34 @@ static void PresentFrame() {
   SDL_SetRenderTarget(c.renderer, c.target);
 }
 
+bool RepeatLastFrame() {
+  const PlatformContext& c = Ctx();
+  if (!c.renderer || !c.framesDrawn) return false;
+  if (!comparing) return RepeatLastDrawn();
+  // Compared, the frame is drawn as usual and checked to be the last again.
+  repeatToCheck = true;
+  return false;
+}
+
 void Flip() {
   PlatformContext& c = Ctx();
   if (!c.renderer) return;
-  if (c.framesDrawn)
+  // A repeated frame draws the very texts of the last: none goes unused.
+  const bool repeated = RepeatPending();
+  if (c.framesDrawn) {
     PresentFrame();
-  else
+  } else {
     DropQueuedFrame();
+    repeatToCheck = false;
+  }
   c.framesPresented++;
   if (ClockIsVirtual())
     AdvanceVirtualClock();
+  else if (repeated)
+    SleepThroughRepeats();
   else
     HoldFrameRate();
-  PurgeTextCache(false);
+  if (!repeated) PurgeTextCache(false);
   PumpEvents();
   if (c.presentHook) c.presentHook();
 }
@@ -556,8 +629,10 @@ bool ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height) {
   if (!c.renderer) return false;
   if (c.straight) return ReadScreen(rgba, width, height);
   if (!HaveTarget()) return false;
-  ComposeWindow();
-  SDL_GetRendererOutputSize(c.renderer, &width, &height);
+  const SDL_Point out = WindowOutput();
+  ComposeWindowOf(out);
+  width = out.x;
+  height = out.y;
   rgba.assign(static_cast<size_t>(width) * height * 4, 0);
   const bool read = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) == 0;
   SDL_SetRenderTarget(c.renderer, c.target);

@@ -27,6 +27,10 @@ void PlatformShutdown();
 // release when the platform shuts down, while the display is still open.
 void ReleaseAtShutdown(void (*release)());
 bool PlatformHeadless();
+// Every room change reads and frees pictures of a few megabytes: from the
+// first room on, large blocks stay in the heap when freed, so that their
+// memory serves the next room instead of being mapped and faulted in anew.
+void ReuseFreedMemory();
 
 constexpr int windowWidth = 832, windowHeight = 634;
 constexpr int fullScreenWidth = 1024, fullScreenHeight = 768;
@@ -77,6 +81,14 @@ void Cls();
 // pending window-system events and calls the present hook.
 void Flip();
 uint64_t FramesPresented();
+
+// The next Flip shows the last frame again as it is, with nothing drawn for
+// it: for a screen that knows its frame would be the very same. The events
+// and the hook run as for any frame; on the real clock the Flip sleeps
+// through the frames after it until input comes (a quarter of a second at
+// most) and counts them. False when there is no last frame to show; the
+// screen then draws its frame as usual.
+bool RepeatLastFrame();
 
 // Called at the end of every Flip; the script runner feeds its input here.
 void SetPresentHook(std::function<void()> hook);

@@ -40,11 +40,11 @@ void ResetDrawState() {
   SetRotation(0.0f);
 }
 
-// A picture with alpha of the image's size, to draw the image into, scaled
-// as the image is when drawn.
-static SDL_Texture* Canvas(const Image* image) {
+// A picture with alpha of the image's size (or of the part given), to draw
+// the image into, scaled as the image is when drawn.
+static SDL_Texture* Canvas(const Image* image, const SDL_Rect* part = nullptr) {
   SDL_Texture* canvas = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          image->width, image->height);
+                                          part ? part->w : image->width, part ? part->h : image->height);
   if (!canvas) return nullptr;
   SDL_ScaleMode mode = SDL_ScaleModeNearest;
   SDL_GetTextureScaleMode(image->texture, &mode);
@@ -147,6 +147,35 @@ static bool ClipToScreen(SDL_Rect& source, SDL_FRect& dest) {
          clip(source.y, source.h, dest.y, dest.h, ky, static_cast<float>(c.screenHeight));
 }
 
+// The picture's copy under the current tint, or null when it has none yet.
+static TintedCopy* KeptTint(Image* image) {
+  const PlatformContext& c = Ctx();
+  for (TintedCopy& copy : image->tints)
+    if (copy.red == c.red && copy.green == c.green && copy.blue == c.blue) return &copy;
+  return nullptr;
+}
+
+// The copy that takes a new tint: a new one (made) while fewer are kept,
+// else the oldest, so that a tint that changes every frame (a fade) keeps
+// tinting the same copies. Null when the new one cannot be made.
+template <typename Make>
+static TintedCopy* CopyForNewTint(Image* image, Make make) {
+  if (image->tints.size() >= maxTintedCopies) {
+    TintedCopy* oldest = &image->tints[image->nextTint];
+    image->nextTint = (image->nextTint + 1) % maxTintedCopies;
+    return oldest;
+  }
+  TintedCopy copy;
+  if (!make(copy)) return nullptr;
+  image->tints.push_back(std::move(copy));
+  return &image->tints.back();
+}
+
+static void NoteTint(TintedCopy& copy) {
+  const PlatformContext& c = Ctx();
+  copy.red = c.red, copy.green = c.green, copy.blue = c.blue;
+}
+
 // The tinted copy of a large picture under the current tint, made on the
 // tint's first use and kept for the next frames; null when the picture is
 // drawn as it is. Tinting first and blending after gives the very pixels
@@ -155,45 +184,84 @@ static SDL_Texture* TintedTexture(const Image* constImage) {
   PlatformContext& c = Ctx();
   constexpr int kLarge = 256 * 256;
   if ((c.red & c.green & c.blue) == 255 || constImage->width * constImage->height < kLarge) return nullptr;
+  // A frame around the screen, drawn square by square, keeps tinted copies
+  // of the squares that show only (TintedRuns); drawn otherwise, it is
+  // tinted as it is drawn.
+  if (!constImage->emptySquares.empty()) return nullptr;
   Image* image = const_cast<Image*>(constImage);  // the copies are a cache, not a change of the picture
-  for (const TintedCopy& copy : image->tints)
-    if (copy.red == c.red && copy.green == c.green && copy.blue == c.blue) return copy.texture;
-  TintedCopy* slot = nullptr;
-  if (image->tints.size() < maxTintedCopies) {
-    SDL_Texture* texture = Canvas(image);
-    if (!texture) return nullptr;
-    image->tints.push_back({texture, 255, 255, 255});
-    slot = &image->tints.back();
-  } else {
-    // The oldest copy takes the new tint: a tint that changes every frame
-    // (a fade) keeps tinting the same copies.
-    slot = &image->tints[image->nextTint];
-    image->nextTint = (image->nextTint + 1) % maxTintedCopies;
-  }
+  if (const TintedCopy* kept = KeptTint(image)) return kept->texture;
+  TintedCopy* slot = CopyForNewTint(image, [image](TintedCopy& copy) { return (copy.texture = Canvas(image)) != nullptr; });
+  if (!slot) return nullptr;
   QueueTint(image->texture, slot->texture, c.red, c.green, c.blue);
-  slot->red = c.red, slot->green = c.green, slot->blue = c.blue;
+  NoteTint(*slot);
   return slot->texture;
+}
+
+// The runs of neighbouring squares of each row that show, as parts of the
+// picture, row by row.
+static void SquareRuns(const Image* image, std::vector<SDL_Rect>& runs) {
+  runs.clear();
+  const int rows = static_cast<int>(image->emptySquares.size()) / image->squareColumns;
+  auto empty = [&](int r, int col) { return image->emptySquares[static_cast<size_t>(r) * image->squareColumns + col]; };
+  for (int r = 0; r < rows; r++)
+    for (int col = 0; col < image->squareColumns; col++) {
+      if (empty(r, col)) continue;
+      int last = col;
+      while (last + 1 < image->squareColumns && !empty(r, last + 1)) last++;
+      const int x0 = col * imageSquare, y0 = r * imageSquare;
+      runs.push_back({x0, y0, std::min((last - col + 1) * imageSquare, image->width - x0),
+                      std::min(imageSquare, image->height - y0)});
+      col = last;
+    }
+}
+
+// The tinted copies of the runs under the current tint, one picture a run,
+// made and kept as TintedTexture keeps a whole copy: the empty middle of a
+// frame around the screen takes no memory. Null when drawn untinted.
+static const std::vector<SDL_Texture*>* TintedRuns(const Image* constImage, const std::vector<SDL_Rect>& runs) {
+  PlatformContext& c = Ctx();
+  if ((c.red & c.green & c.blue) == 255) return nullptr;
+  Image* image = const_cast<Image*>(constImage);  // the copies are a cache, not a change of the picture
+  if (const TintedCopy* kept = KeptTint(image)) return &kept->runs;
+  TintedCopy* slot = CopyForNewTint(image, [image, &runs](TintedCopy& copy) {
+    for (const SDL_Rect& run : runs) {
+      SDL_Texture* texture = Canvas(image, &run);
+      if (!texture) {
+        for (SDL_Texture* done : copy.runs) SDL_DestroyTexture(done);
+        return false;
+      }
+      copy.runs.push_back(texture);
+    }
+    return true;
+  });
+  if (!slot) return nullptr;
+  for (size_t k = 0; k < runs.size(); k++) QueueTint(image->texture, slot->runs[k], c.red, c.green, c.blue, &runs[k]);
+  NoteTint(*slot);
+  return &slot->runs;
 }
 
 // Neighbouring squares of a row that show are copied as one: at a
 // whole-number position the pixels land just where the squares would put
 // them, and the frame's list holds a few copies instead of a hundred.
 static void DrawBySquares(const Image* image, SDL_Texture* texture, const SDL_FRect& dest) {
-  const int rows = static_cast<int>(image->emptySquares.size()) / image->squareColumns;
+  static std::vector<SDL_Rect> runs;  // kept from frame to frame
+  SquareRuns(image, runs);
+  const std::vector<SDL_Texture*>* tinted = TintedRuns(image, runs);
   const bool whole = dest.x == std::floor(dest.x) && dest.y == std::floor(dest.y);
-  auto empty = [&](int r, int col) { return image->emptySquares[static_cast<size_t>(r) * image->squareColumns + col]; };
-  for (int r = 0; r < rows; r++)
-    for (int col = 0; col < image->squareColumns; col++) {
-      if (empty(r, col)) continue;
-      int last = col;
-      while (whole && last + 1 < image->squareColumns && !empty(r, last + 1)) last++;
-      const int x0 = col * imageSquare, y0 = r * imageSquare;
-      const SDL_Rect part{x0, y0, std::min((last - col + 1) * imageSquare, image->width - x0),
-                          std::min(imageSquare, image->height - y0)};
-      const SDL_FRect to{dest.x + x0, dest.y + y0, static_cast<float>(part.w), static_cast<float>(part.h)};
-      QueueCopy(texture, &part, to);
-      col = last;
+  for (size_t k = 0; k < runs.size(); k++) {
+    const SDL_Rect& run = runs[k];
+    SDL_Texture* from = tinted ? (*tinted)[k] : texture;
+    if (tinted) ApplyBlend(from, image->opaque, true);
+    // A tinted run is a picture of its own, its corner at the run's.
+    const int sx = tinted ? -run.x : 0, sy = tinted ? -run.y : 0;
+    for (int x0 = run.x; x0 < run.x + run.w; x0 += imageSquare) {
+      const SDL_Rect part{x0, run.y, whole ? run.w : std::min(imageSquare, run.x + run.w - x0), run.h};
+      const SDL_Rect source{part.x + sx, part.y + sy, part.w, part.h};
+      const SDL_FRect to{dest.x + part.x, dest.y + part.y, static_cast<float>(part.w), static_cast<float>(part.h)};
+      QueueCopy(from, &source, to);
+      if (whole) break;
     }
+  }
 }
 
 // Narrows a frame drawn at a whole-number scale to the part of it that

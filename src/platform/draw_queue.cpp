@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl_context.h"
@@ -47,7 +47,7 @@ struct DrawList {
 };
 
 DrawList queued, lastDrawn;
-bool changed = true, alwaysInFull = false;
+bool changed = true, alwaysInFull = false, repeat = false;
 
 SDL_Rect ScreenRect() { return SDL_Rect{0, 0, Ctx().screenWidth, Ctx().screenHeight}; }
 
@@ -94,10 +94,10 @@ uint64_t Key(const DrawCommand& c) {
 // Drops the frame's drawing so far, keeping the tinting of pictures, which
 // outlives the frame.
 void HideQueued() {
-  std::vector<DrawCommand> kept;
-  for (const DrawCommand& command : queued.commands)
-    if (command.op == Op::Tint) kept.push_back(command);
-  queued.commands.swap(kept);
+  auto& commands = queued.commands;
+  commands.erase(std::remove_if(commands.begin(), commands.end(),
+                                [](const DrawCommand& command) { return command.op != Op::Tint; }),
+                 commands.end());
 }
 
 void TakeTextureState(DrawCommand& command, SDL_Texture* texture) {
@@ -169,11 +169,26 @@ void Run(const DrawCommand& command, const DrawList& list) {
       SDL_Texture* screen = SDL_GetRenderTarget(renderer);
       SDL_SetRenderTarget(renderer, command.tinted);
       GiveTextureState(command);
-      SDL_RenderCopy(renderer, command.texture, nullptr, nullptr);
+      SDL_RenderCopy(renderer, command.texture, command.whole ? nullptr : &source, nullptr);
       SDL_SetRenderTarget(renderer, screen);
       break;
     }
   }
+}
+
+// What matching a frame with the last one needs, kept from frame to frame
+// so that a frame allocates nothing: the commands that draw on the screen,
+// the last frame's middle by key, and which of it found its match.
+struct MatchScratch {
+  std::vector<size_t> before, now;
+  std::vector<std::pair<uint64_t, size_t>> waiting;  // sorted by key, then place
+  std::vector<char> matched;
+} scratch;
+
+void DrawingCommands(const DrawList& list, std::vector<size_t>& out) {
+  out.clear();
+  for (size_t i = 0; i < list.commands.size(); i++)
+    if (list.commands[i].op != Op::Tint) out.push_back(i);
 }
 
 // Matches the frame's commands with the last frame's in order (equal
@@ -181,38 +196,38 @@ void Run(const DrawCommand& command, const DrawList& list) {
 // the bounds of every command left unmatched on either side. A pixel outside
 // all of them is changed by the very same commands in the same order in
 // both frames, so it keeps its value.
-std::vector<SDL_Rect> Differences(const DrawList& before, const DrawList& now) {
-  std::vector<size_t> a, b;  // the commands that draw on the screen
-  for (size_t i = 0; i < before.commands.size(); i++)
-    if (before.commands[i].op != Op::Tint) a.push_back(i);
-  for (size_t i = 0; i < now.commands.size(); i++)
-    if (now.commands[i].op != Op::Tint) b.push_back(i);
+void Differences(const DrawList& before, const DrawList& now, std::vector<SDL_Rect>& rects) {
+  std::vector<size_t>& a = scratch.before;
+  std::vector<size_t>& b = scratch.now;
+  DrawingCommands(before, a);
+  DrawingCommands(now, b);
   auto same = [&](size_t i, size_t j) { return Same(before.commands[a[i]], before, now.commands[b[j]], now); };
   size_t head = 0;
   while (head < a.size() && head < b.size() && same(head, head)) head++;
   size_t tail = 0;
   while (tail < a.size() - head && tail < b.size() - head && same(a.size() - 1 - tail, b.size() - 1 - tail)) tail++;
-  std::unordered_map<uint64_t, std::vector<size_t>> waiting;  // the last frame's middle, by key
-  for (size_t i = head; i < a.size() - tail; i++) waiting[Key(before.commands[a[i]])].push_back(i);
-  std::vector<char> matched(a.size(), 0);
-  std::vector<SDL_Rect> rects;
+  auto& waiting = scratch.waiting;
+  waiting.clear();
+  for (size_t i = head; i < a.size() - tail; i++) waiting.emplace_back(Key(before.commands[a[i]]), i);
+  std::sort(waiting.begin(), waiting.end());
+  scratch.matched.assign(a.size(), 0);
+  rects.clear();
   size_t after = head;  // matches keep the order: each lies after the one before
   for (size_t j = head; j < b.size() - tail; j++) {
-    auto found = waiting.find(Key(now.commands[b[j]]));
+    const uint64_t key = Key(now.commands[b[j]]);
     bool match = false;
-    if (found != waiting.end())
-      for (size_t i : found->second)
-        if (i >= after && !matched[i] && same(i, j)) {
-          matched[i] = 1, after = i + 1, match = true;
-          break;
-        }
+    for (auto it = std::lower_bound(waiting.begin(), waiting.end(), std::make_pair(key, after));
+         it != waiting.end() && it->first == key; ++it)
+      if (!scratch.matched[it->second] && same(it->second, j)) {
+        scratch.matched[it->second] = 1, after = it->second + 1, match = true;
+        break;
+      }
     if (!match) rects.push_back(now.commands[b[j]].bounds);
   }
   for (size_t i = head; i < a.size() - tail; i++)
-    if (!matched[i]) rects.push_back(before.commands[a[i]].bounds);
+    if (!scratch.matched[i]) rects.push_back(before.commands[a[i]].bounds);
   rects.erase(std::remove_if(rects.begin(), rects.end(), [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }),
               rects.end());
-  return rects;
 }
 
 long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
@@ -385,10 +400,12 @@ void QueueGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, 
   queued.commands.push_back(command);
 }
 
-void QueueTint(SDL_Texture* source, SDL_Texture* tinted, Uint8 r, Uint8 g, Uint8 b) {
+void QueueTint(SDL_Texture* source, SDL_Texture* tinted, Uint8 r, Uint8 g, Uint8 b, const SDL_Rect* part) {
   DrawCommand command;
   command.op = Op::Tint;
   command.texture = source;
+  command.whole = part == nullptr;
+  if (part) command.source = {part->x, part->y, part->w, part->h};
   command.tinted = tinted;
   command.colour = {r, g, b, 255};
   command.blend = SDL_BLENDMODE_NONE;
@@ -416,19 +433,48 @@ void DropQueuedFrame() {
   for (const DrawCommand& command : queued.commands)
     if (command.op == Op::Tint) Run(command, queued);
   queued.Clear();
+  lastDrawn.Clear();  // no longer what the screen shows
   changed = true;
+  repeat = false;
+}
+
+bool RepeatLastDrawn() {
+  if (lastDrawn.commands.empty() || !queued.commands.empty()) return false;
+  repeat = true;
+  return true;
+}
+
+bool RepeatPending() { return repeat; }
+
+bool QueuedRepeatsLast() {
+  const auto& a = lastDrawn.commands;
+  const auto& b = queued.commands;
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); i++)
+    if (!Same(a[i], lastDrawn, b[i], queued)) return false;
+  return true;
 }
 
 void DrawQueuedFrame(std::vector<SDL_Rect>& changedRects) {
   const SDL_Rect screen = ScreenRect();
   changedRects.clear();
+  if (repeat && queued.commands.empty()) {
+    repeat = false;
+    if (changed || alwaysInFull) {
+      DrawLastAgainInFull();
+      changedRects.assign(1, screen);
+    }
+    changed = false;
+    return;
+  }
+  repeat = false;
   // A picture tinted anew on the way is tinted as the commands come: parts
   // drawn one after another would each find it as the last part left it.
   const bool tints = std::any_of(queued.commands.begin(), queued.commands.end(),
                                  [](const DrawCommand& command) { return command.op == Op::Tint; });
   const bool whole = changed || alwaysInFull || tints || !StartsAnew(queued) || !StartsAnew(lastDrawn);
   if (!whole) {
-    changedRects = Differences(lastDrawn, queued);
+    Differences(lastDrawn, queued, changedRects);
     Join(changedRects);
     TakeInUncut(changedRects, queued);
     long area = 0;

@@ -16,8 +16,9 @@ void QueueFill(const SDL_FRect& rect);  // in the renderer's draw colour and ble
 void QueueCopy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, double angle = 0,
                const SDL_FPoint* pivot = nullptr, int flip = SDL_FLIP_NONE);
 void QueueGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
-// Fills tinted with source under the tint (r, g, b), before what follows.
-void QueueTint(SDL_Texture* source, SDL_Texture* tinted, Uint8 r, Uint8 g, Uint8 b);
+// Fills tinted with source (or the part of it given) under the tint
+// (r, g, b), before what follows.
+void QueueTint(SDL_Texture* source, SDL_Texture* tinted, Uint8 r, Uint8 g, Uint8 b, const SDL_Rect* part = nullptr);
 
 // The screen's picture was lost or moved (the window was uncovered, the
 // display switched): the next frame is drawn in full.
@@ -36,6 +37,16 @@ void DrawQueuedFrame(std::vector<SDL_Rect>& changed);
 void RedrawInFull(bool always);
 // Draws the last frame drawn again, all of it.
 void DrawLastAgainInFull();
+
+// The next frame is the last one drawn again, with nothing queued for it:
+// nothing is drawn unless the screen's picture was lost, when the last
+// frame is drawn again in full. False, and nothing asked, when there is no
+// last frame to show (frames were dropped since) or drawing waits already.
+bool RepeatLastDrawn();
+// True between RepeatLastDrawn and the present that shows it.
+bool RepeatPending();
+// Whether the frame queued holds just the commands of the last frame drawn.
+bool QueuedRepeatsLast();
 
 // Empties the list without drawing it, but for the tints, whose pictures
 // outlive the frame; the next frame is drawn in full.

@@ -113,6 +113,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes)
   struct stat info;
   bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) <= maxBytes;
   std::string read;
+  // Kept as long as the game runs (the font, the music): no room to spare.
+  if (ok) read.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
   while (ok) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -297,7 +297,11 @@ void FreeImage(Image* image) {
   }
   for (const TintedCopy& copy : image->tints) {
     ForgetTexture(copy.texture);
-    SDL_DestroyTexture(copy.texture);
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    for (SDL_Texture* run : copy.runs) {
+      ForgetTexture(run);
+      SDL_DestroyTexture(run);
+    }
   }
   delete image;
 }

@@ -16,6 +16,9 @@ struct FrameBox {
 
 struct TintedCopy {
   SDL_Texture* texture = nullptr;
+  // A picture drawn square by square keeps, instead, a tinted copy of each
+  // run of squares that show.
+  std::vector<SDL_Texture*> runs;
   uint8_t red = 255, green = 255, blue = 255;
 };
 constexpr size_t maxTintedCopies = 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <iterator>
 
 #include "platform/draw_queue.h"
 #include "platform/fatal.h"
@@ -169,6 +170,23 @@ void PumpEvents() {
     if (in.quitHook) in.quitHook();
     else EndProgram(0);
   }
+}
+
+InputLook LookAtInput() {
+  const InputState& in = In();
+  const PlatformContext& c = Ctx();
+  InputLook look;
+  look.mouseX = in.mouseX;
+  look.mouseY = in.mouseY;
+  std::copy(std::begin(in.mouseHits), std::end(in.mouseHits), look.mouseHits.begin());
+  std::copy(std::begin(in.mouseHeld), std::end(in.mouseHeld), look.mouseHeld.begin());
+  std::copy(std::begin(in.pressedNow), std::end(in.pressedNow), look.pressedNow.begin());
+  std::copy(std::begin(in.releaseWaits), std::end(in.releaseWaits), look.releaseWaits.begin());
+  std::copy(std::begin(in.keyHits), std::end(in.keyHits), look.keyHits.begin());
+  look.typed = in.typed.size();
+  look.focus = c.hasFocus;
+  look.modeRequested = c.modeRequested;
+  return look;
 }
 
 int KeyHit(Key key) {

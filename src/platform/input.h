@@ -3,6 +3,8 @@
 // held. Keys are known by their letter, so I and Q work on every layout.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 enum class Key { Escape, Tab, Space, I, Q, F1, F3, Left, Right, Enter, Backspace, Count };
@@ -38,6 +40,20 @@ void SendWindowMouse(int x, int y, bool click);
 void SendWindowClose();
 // The window gains or loses the focus, as when the player switches away.
 void InjectFocus(bool focused);
+
+// All the input that waits for the game to read it, the held buttons and
+// the focus. A screen whose frame follows from this and its own state alone
+// knows its next frame will be its last one again while neither changes.
+struct InputLook {
+  int mouseX = 0, mouseY = 0;
+  std::array<int, 4> mouseHits{};
+  std::array<bool, 4> mouseHeld{}, pressedNow{}, releaseWaits{};
+  std::array<int, static_cast<int>(Key::Count)> keyHits{};
+  size_t typed = 0;
+  bool focus = false, modeRequested = false;
+  bool operator==(const InputLook&) const = default;
+};
+InputLook LookAtInput();
 
 // Used by the display: window-system events waiting since the last frame.
 void PumpEvents();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 namespace {
-constexpr float sampleRate = 44100.0f;
+constexpr float sampleRate = static_cast<float>(mixRate);
 // Time constants: a peak is caught within a millisecond, and the gain
 // takes a fifth of a second to come back, slower than a hit's decay.
 constexpr float attackSeconds = 0.0005f, releaseSeconds = 0.2f;

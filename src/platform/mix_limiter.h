@@ -5,6 +5,9 @@
 // through, so that no sample is ever clipped.
 #pragma once
 
+// The rate the game mixes its sound at, samples a second on each channel.
+constexpr int mixRate = 44100;
+
 struct MixLimiter {
   float gain = 1.0f;
 };

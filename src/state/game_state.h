@@ -203,12 +203,13 @@ constexpr int itemIndexASize = 138, itemIndexBSize = 15;
 
 // Columns of the menu tables.
 enum MenuColumn { menuX = 0, menuY = 1, menuLabel = 2, menuHover = 3, menuPressed = 4 };
+constexpr size_t menuColumns = 5;
 
 struct UiTables {
   std::string slotLayout[slotCount];
-  std::string mainMenuTable[4][5];
-  std::string gameMenuTable[4][5];
-  std::string saveSlotTable[5][5];
+  std::string mainMenuTable[4][menuColumns];
+  std::string gameMenuTable[4][menuColumns];
+  std::string saveSlotTable[5][menuColumns];
   int itemIndexA[itemIndexASize] = {};
   int itemIndexB[itemIndexBSize] = {};
 };

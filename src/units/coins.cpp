@@ -58,6 +58,10 @@ void AnnounceTaken(int taken) {
 }
 }  // namespace
 
+bool CoinUnderHand(const Tcoin& coin) {
+  return Here(coin) && TileColumn(coin.x) == pointer.mouseTileX && TileRow(coin.y) == pointer.mouseTileY;
+}
+
 int UpdateCoins(int cursorFrame) {
   const int now = Millisecs();
   const float ox = static_cast<float>(display.originX), oy = static_cast<float>(display.originY);

@@ -120,6 +120,11 @@ void DrawBox(const std::string& text, int mx, int my) {
 }
 }  // namespace
 
+bool GroundItemUnderHand(const TgroundItem& ground) {
+  return Here(ground) && ground.item && TileColumn(ground.x) == pointer.mouseTileX &&
+         TileRow(ground.y) == pointer.mouseTileY;
+}
+
 int UpdateGroundItems(int cursorFrame) {
   if (flow.mapChangePending) return cursorFrame;
   const int now = Millisecs();

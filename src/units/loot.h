@@ -52,6 +52,11 @@ void SpillCoins(float x, float y);
 // A dead monster's drop: a potion for a hero in need, an item or coins.
 void DropMonsterLoot(const Tunit& monster);
 
+// Whether it lies in this room on the tile under the hand, where a click
+// takes it.
+bool CoinUnderHand(const Tcoin& coin);
+bool GroundItemUnderHand(const TgroundItem& ground);
+
 // Each draws its loot, picks up what the pointer takes and returns the
 // pointer frame to use.
 int UpdateCoins(int cursorFrame);

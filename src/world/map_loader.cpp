@@ -163,6 +163,7 @@ void LoadMapFromPixels(const PixelMap& layers, int highestLayer) {
 }
 
 void LoadMap(int layers) {
+  ReuseFreedMemory();
   const int map = flow.currentMap, sub = flow.currentSub;
   flow.unitIdSeq = 1;
   ClearScreenLists();

@@ -1,6 +1,7 @@
 // The drawing layer's shortcuts must not change a pixel: a large picture
 // drawn square by square looks as it does drawn whole, and ovals cover what
 // an oval covers.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,17 @@ TEST_F(DrawingShortcuts, TheFrameDrawnBySquaresEqualsTheFrameDrawnWhole) {
     Flip();
     EXPECT_TRUE(bySquares == Screen()) << "tint " << tint;
   }
+  // Tinted, it keeps copies of the squares that show only, not of its middle.
+  ASSERT_EQ(frame->tints.size(), 1u);
+  EXPECT_EQ(frame->tints[0].texture, nullptr);
+  long kept = 0;
+  for (SDL_Texture* run : frame->tints[0].runs) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(run, nullptr, nullptr, &w, &h);
+    kept += static_cast<long>(w) * h;
+  }
+  EXPECT_GT(kept, 0);
+  EXPECT_LT(kept * 2, static_cast<long>(frame->width) * frame->height);
   for (const TintedCopy& copy : whole.tints) {  // the copy's own tinted pictures
     Image* tinted = new Image;
     tinted->texture = copy.texture;
@@ -184,6 +196,51 @@ TEST_F(DrawingShortcuts, ARepeatedFrameKeepsItsPictureAndCounts) {
   EXPECT_FALSE(other == first);
   EXPECT_EQ(other[(20 * static_cast<size_t>(fullScreenWidth) + 20) * 4], 100);
   EXPECT_TRUE(frame(200) == first);
+}
+
+// A frame shown again without drawing keeps the last picture, also when the
+// screen's picture was lost meanwhile; after frames that were not drawn
+// there is none to show. Compared, the frame is drawn after all and must
+// be the last one again.
+TEST_F(DrawingShortcuts, AFrameShownAgainKeepsTheLastPicture) {
+  auto draw = [](int red) {
+    Clear();
+    SetColor(red, 0, 0);
+    DrawRect(10, 10, 50, 50);
+  };
+  draw(200);
+  Flip();
+  const auto first = Screen();
+  const uint64_t frames = FramesPresented();
+  ASSERT_TRUE(RepeatLastFrame());
+  Flip();
+  EXPECT_TRUE(Screen() == first);
+  ASSERT_TRUE(RepeatLastFrame());
+  DrawFramesInFull(true);  // the picture lost: the last frame is drawn again whole
+  Flip();
+  DrawFramesInFull(false);
+  EXPECT_TRUE(Screen() == first);
+  EXPECT_EQ(FramesPresented(), frames + 2);
+
+  DrawFrames(false);
+  draw(100);
+  Flip();
+  DrawFrames(true);
+  EXPECT_FALSE(RepeatLastFrame()) << "the frame on screen is not the last one drawn";
+
+  draw(200);
+  Flip();
+  CompareFramesWithFullRedraw(true);
+  const int unlike = FramesUnlikeFullRedraw();
+  EXPECT_FALSE(RepeatLastFrame());
+  draw(200);
+  Flip();
+  EXPECT_EQ(FramesUnlikeFullRedraw(), unlike);
+  EXPECT_FALSE(RepeatLastFrame());
+  draw(100);
+  Flip();
+  EXPECT_EQ(FramesUnlikeFullRedraw(), unlike + 1) << "a frame said to repeat the last drew another";
+  CompareFramesWithFullRedraw(false);
 }
 
 // A picture made outside the frame loop (the walkthrough's chart) is read

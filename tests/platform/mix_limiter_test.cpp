@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace {
-constexpr int rate = 44100, channels = 2;
+constexpr int rate = mixRate, channels = 2;
 
 // Stereo frames of a 220 Hz tone at `level`, the left side leading.
 std::vector<float> Tone(float level, double seconds) {
