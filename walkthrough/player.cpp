@@ -185,15 +185,23 @@ bool Low() {
   return EnergySeen() * 10 < hero.maxEnergy * tenths;
 }
 
+// A healing potion of that power, if he carries one.
+bool DrinkPower(int power) {
+  return Drink(CarriedSlot([power](const tItem& i) { return IsHealingPotion(i.id) && i.power == power; }));
+}
+
+// The largest potion that restores no more than is missing, else the
+// smallest, else any.
+bool DrinkFitting(int missing) {
+  for (int power : {50, 30, 15})
+    if (power <= missing && DrinkPower(power)) return true;
+  return DrinkPower(15) || Drink(CarriedSlot([](const tItem& i) { return IsHealingPotion(i.id); }));
+}
+
 bool DrinkIfLow() {
   const Tunit& hero = *progress.player;
   if (!Low()) return false;
-  const int missing = hero.maxEnergy - EnergySeen();
-  for (int power : {50, 30, 15})
-    if (power <= missing || power == 15)
-      if (Drink(CarriedSlot([power](const tItem& i) { return IsHealingPotion(i.id) && i.power == power; })))
-        return true;
-  if (Drink(CarriedSlot([](const tItem& i) { return IsHealingPotion(i.id); }))) return true;
+  if (DrinkFitting(hero.maxEnergy - EnergySeen())) return true;
   return Drink(CarriedSlot([&](const tItem& i) { return i.id == vigourPotionId && i.levelRequired <= hero.level; }));
 }
 
@@ -656,11 +664,33 @@ bool Trade(int count, int perTrade, Pick pick) {
   return false;
 }
 
+// An elixir in the stock the gold pays for, the guarding kind first and
+// the strongest of a kind first, or -1.
+int ElixirSlot() {
+  const Tunit* merchant = panels.merchant.get();
+  if (!merchant) return -1;
+  int best = -1, bestScore = 0;
+  for (int slot = 0; slot < screen::stockSlots; slot++) {
+    const auto& entry = merchant->inventory[static_cast<size_t>(slot)];
+    if (!entry || !entry->item || BuyPrice(*entry->item, progress.player->level) > progress.player->gold) continue;
+    const tItem& item = *entry->item;
+    const int score = IsDefenceElixir(item.id) ? 100 + item.defenceBonus : IsAttackElixir(item.id) ? item.attackBonus : 0;
+    if (score > bestScore) best = slot, bestScore = score;
+  }
+  return best;
+}
+
 // Killed since his last save, a player learns: this time the potions come
-// before any gear, as many as the gold pays for.
+// before any gear, as many as the gold pays for, and then the elixirs for
+// the fight that killed him.
 bool Buy(int itemId, int count) {
-  if (itemId == anyHealingPotion && walk.deathsSinceSave > 0) count = generalSlots * stackOfPotions;
-  return Trade(count, count, [itemId] { return StockSlotOf(itemId); });
+  if (itemId != anyHealingPotion || walk.deathsSinceSave == 0)
+    return Trade(count, count, [itemId] { return StockSlotOf(itemId); });
+  const int all = generalSlots * stackOfPotions;
+  return Trade(all, all, [] {
+    const int potion = StockSlotOf(anyHealingPotion);
+    return potion >= 0 ? potion : ElixirSlot();
+  });
 }
 
 // Gear is bought one piece at a time, as long as there is a better one.
@@ -695,10 +725,19 @@ bool Sell() {
   return false;
 }
 
+// Before he saves, a player drinks up to near full: every load then starts
+// whole instead of as hurt as he was. A potion is not wasted on a scratch.
+bool DrinkUp() {
+  const Tunit& hero = *progress.player;
+  if (!MonstersInView().empty() || hero.energy * 10 >= hero.maxEnergy * 8) return false;
+  return DrinkFitting(hero.maxEnergy - hero.energy);
+}
+
 // The save point opens the save page (played by SaveOnPage); the step is
 // done when the player is back in the room.
 bool Save() {
   if (walk.savePhase > 0) return true;
+  if (DrinkUp()) return false;
   for (const auto& u : ObjectsInView())
     if (u->type == unitSavePoint && ClickOnce(u.get(), UnitPoint(*u), 3)) return false;
   if (!Clear()) return false;
@@ -806,6 +845,12 @@ void Die() {
   // Menu or New Game: the question is answered No.
   if (panels.quitConfirmOpen || panels.newGameConfirmOpen) {
     Press(screen::noButton, 10);
+    return;
+  }
+  // ... or opened the help or the credits over the menu: closed again.
+  if (panels.helpOpen || panels.creditsOpen) {
+    HandKey(Key::Escape);
+    HandWait(10);
     return;
   }
   const auto& row = ui.gameMenuTable[screen::gameMenuLoadRow];
