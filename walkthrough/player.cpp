@@ -897,8 +897,16 @@ void PlayRoom() {
   if (walk.step >= walk.route.size()) Fail("the route ended before the game was won");
   const RouteStep& s = Step();
   const bool arrived = s.goal == "go" && flow.currentMap == s.target && flow.currentSub == s.targetSub;
-  if (!arrived && (flow.currentMap != s.map || flow.currentSub != s.sub))
-    Fail("the route expected map " + std::to_string(s.map) + "." + std::to_string(s.sub));
+  // A stray click that took him through a door: he walks back.
+  if (!arrived && (flow.currentMap != s.map || flow.currentSub != s.sub)) {
+    Go(s.map, s.sub);
+    return;
+  }
+  // A stray click on the merchant opens his screen: closed again.
+  if (trading && s.goal != "buy" && s.goal != "sell" && s.goal != "shop") {
+    Press(screen::quitButton);
+    return;
+  }
   if (DoStep(s)) NextStep();
 }
 }  // namespace
