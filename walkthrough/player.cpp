@@ -664,17 +664,22 @@ bool Trade(int count, int perTrade, Pick pick) {
   return false;
 }
 
-// An elixir in the stock the gold pays for, the guarding kind first and
-// the strongest of a kind first, or -1.
+// An elixir in the stock the gold pays for, or -1: first of a kind he does
+// not carry yet, then the strongest, the fury before the guard when equal.
 int ElixirSlot() {
   const Tunit* merchant = panels.merchant.get();
   if (!merchant) return -1;
+  const bool hasAttack = CarriedSlot([](const tItem& i) { return IsAttackElixir(i.id); }) >= 0;
+  const bool hasDefence = CarriedSlot([](const tItem& i) { return IsDefenceElixir(i.id); }) >= 0;
   int best = -1, bestScore = 0;
   for (int slot = 0; slot < screen::stockSlots; slot++) {
     const auto& entry = merchant->inventory[static_cast<size_t>(slot)];
     if (!entry || !entry->item || BuyPrice(*entry->item, progress.player->level) > progress.player->gold) continue;
     const tItem& item = *entry->item;
-    const int score = IsDefenceElixir(item.id) ? 100 + item.defenceBonus : IsAttackElixir(item.id) ? item.attackBonus : 0;
+    const bool attack = IsAttackElixir(item.id);
+    if (!attack && !IsDefenceElixir(item.id)) continue;
+    const bool newKind = attack ? !hasAttack : !hasDefence;
+    const int score = (newKind ? 100 : 1) + 2 * (item.attackBonus + item.defenceBonus) + attack;
     if (score > bestScore) best = slot, bestScore = score;
   }
   return best;
@@ -684,6 +689,7 @@ int ElixirSlot() {
 // before any gear, as many as the gold pays for, and then the elixirs for
 // the fight that killed him.
 bool Buy(int itemId, int count) {
+  if (itemId == anyElixir) return Trade(count, 1, ElixirSlot);
   if (itemId != anyHealingPotion || walk.deathsSinceSave == 0)
     return Trade(count, count, [itemId] { return StockSlotOf(itemId); });
   const int all = generalSlots * stackOfPotions;
@@ -738,6 +744,9 @@ bool DrinkUp() {
 bool Save() {
   if (walk.savePhase > 0) return true;
   if (DrinkUp()) return false;
+  // Below half and nothing left to drink, he keeps the game he saved
+  // before: every load from here would start him as weak.
+  if (progress.player->energy * 2 < progress.player->maxEnergy) return true;
   for (const auto& u : ObjectsInView())
     if (u->type == unitSavePoint && ClickOnce(u.get(), UnitPoint(*u), 3)) return false;
   if (!Clear()) return false;
@@ -827,6 +836,16 @@ void EnterRoomIfNew() {
   if (walk.options.stopAtMap == flow.currentMap) Finish(0, "reached map " + std::to_string(flow.currentMap));
 }
 
+// For tuning the danger: where he fell and what was still standing, and
+// how hurt.
+void SayWhatKilled() {
+  std::string standing;
+  for (const auto& m : MonstersInView())
+    standing += " " + std::to_string(-m->kind) + ":" + std::to_string(m->energy) + "/" + std::to_string(m->maxEnergy);
+  std::printf("walkthrough: died on map %d.%d, standing (kind:energy):%s\n", flow.currentMap, flow.currentSub,
+              standing.c_str());
+}
+
 // Dead, the player counts it and opens his last save from the game-over
 // menu, as a person would.
 void Die() {
@@ -834,6 +853,7 @@ void Die() {
   if (!walk.reloading) {
     walk.reloading = true;
     TallyDeath();
+    SayWhatKilled();
     if (++walk.deathsSinceSave >= deathsAtOnePlace)
       Fail("the hero died " + std::to_string(walk.deathsSinceSave) + " times since his last save");
   }
