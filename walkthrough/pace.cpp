@@ -1,5 +1,6 @@
 #include "pace.h"
 
+#include <cmath>
 #include <deque>
 
 #include "hand.h"
@@ -22,7 +23,7 @@ std::deque<Sight> memory;  // the newest last
 
 Sight SightNow() {
   Sight now;
-  for (const auto& unit : MonstersInView()) now.monsters.push_back({unit, UnitPoint(*unit), unit->energy});
+  for (const auto& unit : MonstersInView()) now.monsters.push_back({unit, UnitPoint(*unit), unit->x, unit->y, unit->energy});
   now.energy = progress.player ? progress.player->energy : 0;
   return now;
 }
@@ -62,13 +63,20 @@ bool CouldStepTo(ScreenPoint at) {
   return true;
 }
 
-// A person follows a walking monster with the hand: he aims a step ahead
-// of where he last saw it, as far as it went in the reaction time before.
+// Tiles a walker at `from` crosses going on by `by` pixels.
+int TilesCrossed(float from, float by) {
+  return static_cast<int>(std::floor((from + by) / tileSize) - std::floor(from / tileSize));
+}
+
+// A person follows a walking monster with the hand: he aims where it will
+// be once his click lands, as far on as it went in the reaction time
+// before; a slow walker is mostly still on its tile.
 ScreenPoint Lead(const Glimpse& seen, const Sight* before) {
   if (!before) return seen.at;
   for (const auto& earlier : before->monsters) {
     if (earlier.unit != seen.unit) continue;
-    const ScreenPoint ahead{seen.at.x + (seen.at.x - earlier.at.x), seen.at.y + (seen.at.y - earlier.at.y)};
+    const ScreenPoint ahead{seen.at.x + tileSize * TilesCrossed(seen.x, seen.x - earlier.x),
+                            seen.at.y + tileSize * TilesCrossed(seen.y, seen.y - earlier.y)};
     return CouldStepTo(ahead) ? ahead : seen.at;
   }
   return seen.at;

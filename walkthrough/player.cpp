@@ -744,9 +744,9 @@ bool DrinkUp() {
 bool Save() {
   if (walk.savePhase > 0) return true;
   if (DrinkUp()) return false;
-  // Below half and nothing left to drink, he keeps the game he saved
-  // before: every load from here would start him as weak.
-  if (progress.player->energy * 2 < progress.player->maxEnergy) return true;
+  // Weak and nothing left to drink, he keeps the game he saved before:
+  // every load from here would start him as weak.
+  if (progress.player->energy * 5 < progress.player->maxEnergy * 3) return true;
   for (const auto& u : ObjectsInView())
     if (u->type == unitSavePoint && ClickOnce(u.get(), UnitPoint(*u), 3)) return false;
   if (!Clear()) return false;
