@@ -18,8 +18,7 @@ bool HumanPace();
 // What the player has seen of a monster: where it stood and how hurt it was.
 struct Glimpse {
   std::shared_ptr<Tunit> unit;
-  ScreenPoint at;  // the tile it was seen on
-  float x = 0, y = 0;  // where on its way it was
+  ScreenPoint at;
   int energy = 0;
 };
 
