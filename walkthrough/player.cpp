@@ -185,15 +185,23 @@ bool Low() {
   return EnergySeen() * 10 < hero.maxEnergy * tenths;
 }
 
+// A healing potion of that power, if he carries one.
+bool DrinkPower(int power) {
+  return Drink(CarriedSlot([power](const tItem& i) { return IsHealingPotion(i.id) && i.power == power; }));
+}
+
+// The largest potion that restores no more than is missing, else the
+// smallest, else any.
+bool DrinkFitting(int missing) {
+  for (int power : {50, 30, 15})
+    if (power <= missing && DrinkPower(power)) return true;
+  return DrinkPower(15) || Drink(CarriedSlot([](const tItem& i) { return IsHealingPotion(i.id); }));
+}
+
 bool DrinkIfLow() {
   const Tunit& hero = *progress.player;
   if (!Low()) return false;
-  const int missing = hero.maxEnergy - EnergySeen();
-  for (int power : {50, 30, 15})
-    if (power <= missing || power == 15)
-      if (Drink(CarriedSlot([power](const tItem& i) { return IsHealingPotion(i.id) && i.power == power; })))
-        return true;
-  if (Drink(CarriedSlot([](const tItem& i) { return IsHealingPotion(i.id); }))) return true;
+  if (DrinkFitting(hero.maxEnergy - EnergySeen())) return true;
   return Drink(CarriedSlot([&](const tItem& i) { return i.id == vigourPotionId && i.levelRequired <= hero.level; }));
 }
 
@@ -656,11 +664,39 @@ bool Trade(int count, int perTrade, Pick pick) {
   return false;
 }
 
+// An elixir in the stock the gold pays for, or -1: first of a kind he does
+// not carry yet, then the strongest, the fury before the guard when equal.
+int ElixirSlot() {
+  const Tunit* merchant = panels.merchant.get();
+  if (!merchant) return -1;
+  const bool hasAttack = CarriedSlot([](const tItem& i) { return IsAttackElixir(i.id); }) >= 0;
+  const bool hasDefence = CarriedSlot([](const tItem& i) { return IsDefenceElixir(i.id); }) >= 0;
+  int best = -1, bestScore = 0;
+  for (int slot = 0; slot < screen::stockSlots; slot++) {
+    const auto& entry = merchant->inventory[static_cast<size_t>(slot)];
+    if (!entry || !entry->item || BuyPrice(*entry->item, progress.player->level) > progress.player->gold) continue;
+    const tItem& item = *entry->item;
+    const bool attack = IsAttackElixir(item.id);
+    if (!attack && !IsDefenceElixir(item.id)) continue;
+    const bool newKind = attack ? !hasAttack : !hasDefence;
+    const int score = (newKind ? 100 : 1) + 2 * (item.attackBonus + item.defenceBonus) + attack;
+    if (score > bestScore) best = slot, bestScore = score;
+  }
+  return best;
+}
+
 // Killed since his last save, a player learns: this time the potions come
-// before any gear, as many as the gold pays for.
+// before any gear, as many as the gold pays for, and then the elixirs for
+// the fight that killed him.
 bool Buy(int itemId, int count) {
-  if (itemId == anyHealingPotion && walk.deathsSinceSave > 0) count = generalSlots * stackOfPotions;
-  return Trade(count, count, [itemId] { return StockSlotOf(itemId); });
+  if (itemId == anyElixir) return Trade(count, 1, ElixirSlot);
+  if (itemId != anyHealingPotion || walk.deathsSinceSave == 0)
+    return Trade(count, count, [itemId] { return StockSlotOf(itemId); });
+  const int all = generalSlots * stackOfPotions;
+  return Trade(all, all, [] {
+    const int potion = StockSlotOf(anyHealingPotion);
+    return potion >= 0 ? potion : ElixirSlot();
+  });
 }
 
 // Gear is bought one piece at a time, as long as there is a better one.
@@ -695,10 +731,22 @@ bool Sell() {
   return false;
 }
 
+// Before he saves, a player drinks up to near full: every load then starts
+// whole instead of as hurt as he was. A potion is not wasted on a scratch.
+bool DrinkUp() {
+  const Tunit& hero = *progress.player;
+  if (!MonstersInView().empty() || hero.energy * 10 >= hero.maxEnergy * 8) return false;
+  return DrinkFitting(hero.maxEnergy - hero.energy);
+}
+
 // The save point opens the save page (played by SaveOnPage); the step is
 // done when the player is back in the room.
 bool Save() {
   if (walk.savePhase > 0) return true;
+  if (DrinkUp()) return false;
+  // Weak and nothing left to drink, he keeps the game he saved before:
+  // every load from here would start him as weak.
+  if (progress.player->energy * 5 < progress.player->maxEnergy * 3) return true;
   for (const auto& u : ObjectsInView())
     if (u->type == unitSavePoint && ClickOnce(u.get(), UnitPoint(*u), 3)) return false;
   if (!Clear()) return false;
@@ -788,6 +836,16 @@ void EnterRoomIfNew() {
   if (walk.options.stopAtMap == flow.currentMap) Finish(0, "reached map " + std::to_string(flow.currentMap));
 }
 
+// For tuning the danger: where he fell and what was still standing, and
+// how hurt.
+void SayWhatKilled() {
+  std::string standing;
+  for (const auto& m : MonstersInView())
+    standing += " " + std::to_string(-m->kind) + ":" + std::to_string(m->energy) + "/" + std::to_string(m->maxEnergy);
+  std::printf("walkthrough: died on map %d.%d, standing (kind:energy):%s\n", flow.currentMap, flow.currentSub,
+              standing.c_str());
+}
+
 // Dead, the player counts it and opens his last save from the game-over
 // menu, as a person would.
 void Die() {
@@ -795,6 +853,7 @@ void Die() {
   if (!walk.reloading) {
     walk.reloading = true;
     TallyDeath();
+    SayWhatKilled();
     if (++walk.deathsSinceSave >= deathsAtOnePlace)
       Fail("the hero died " + std::to_string(walk.deathsSinceSave) + " times since his last save");
   }
@@ -806,6 +865,12 @@ void Die() {
   // Menu or New Game: the question is answered No.
   if (panels.quitConfirmOpen || panels.newGameConfirmOpen) {
     Press(screen::noButton, 10);
+    return;
+  }
+  // ... or opened the help or the credits over the menu: closed again.
+  if (panels.helpOpen || panels.creditsOpen) {
+    HandKey(Key::Escape);
+    HandWait(10);
     return;
   }
   const auto& row = ui.gameMenuTable[screen::gameMenuLoadRow];
@@ -852,8 +917,16 @@ void PlayRoom() {
   if (walk.step >= walk.route.size()) Fail("the route ended before the game was won");
   const RouteStep& s = Step();
   const bool arrived = s.goal == "go" && flow.currentMap == s.target && flow.currentSub == s.targetSub;
-  if (!arrived && (flow.currentMap != s.map || flow.currentSub != s.sub))
-    Fail("the route expected map " + std::to_string(s.map) + "." + std::to_string(s.sub));
+  // A stray click that took him through a door: he walks back.
+  if (!arrived && (flow.currentMap != s.map || flow.currentSub != s.sub)) {
+    Go(s.map, s.sub);
+    return;
+  }
+  // A stray click on the merchant opens his screen: closed again.
+  if (trading && s.goal != "buy" && s.goal != "sell" && s.goal != "shop") {
+    Press(screen::quitButton);
+    return;
+  }
   if (DoStep(s)) NextStep();
 }
 }  // namespace

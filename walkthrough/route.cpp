@@ -31,7 +31,8 @@ bool ReadArgument(RouteStep& step, const std::string& argument) {
     std::string id, count;
     in >> id >> count;
     if (id == "potions") step.target = anyHealingPotion;
-    return (id == "potions" || ParseInt(id, step.target)) && ParseInt(count, step.count);
+    if (id == "elixirs") step.target = anyElixir;
+    return (id == "potions" || id == "elixirs" || ParseInt(id, step.target)) && ParseInt(count, step.count);
   }
   static const char* const bare[] = {"clear", "open-doors", "loot", "levers", "pull", "unlock", "save", "shop", "sell",
                                      "wake", "kill-vashek"};

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-// The item a "buy potions N" step asks for: healing potions, largest first.
+// The item a "buy potions N" step asks for: healing potions, largest first;
+// a "buy elixirs N" step: elixirs, a kind not yet carried and the strongest first.
 constexpr int anyHealingPotion = 0;
+constexpr int anyElixir = -1;
 
 struct RouteStep {
   int line = 0;

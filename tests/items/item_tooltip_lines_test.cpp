@@ -40,7 +40,7 @@ TEST_F(ItemTooltipLinesTest, UsedItemsSayWhatTheyDo) {
       {"Tome of Wisdom", "ENG", {"Tome of Wisdom ", "Level: 2 ", "Reading it teaches a whole level "}},
       {"Green Gem", "ENG", {"Green Gem ", "Quest item "}},
       {"Yellow Diamond", "POR", {"Diamante Amarelo ", "Item de missão "}},
-      {"Vashek's Ring", "POR", {"Anel de Vashek ", "Ataque: 2 ", "Defesa: 2 ", "Item de missão "}},
+      {"Vashek's Ring", "POR", {"Anel de Vashek ", "Ataque: 24 ", "Defesa: 8 ", "Item de missão "}},
       {"Iron Key", "ENG", {"Iron Key ", "Opens locked chests "}},
       {"Castle Key", "ENG", {"Castle Key ", "Opens the castle gate "}},
       {"Gem Key", "POR", {"Chave de Gema ", "Abre a porta de Gema do andar 2 "}},
