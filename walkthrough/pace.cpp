@@ -21,7 +21,10 @@ std::deque<Sight> memory;  // the newest last
 
 Sight SightNow() {
   Sight now;
-  for (const auto& unit : MonstersInView()) now.monsters.push_back({unit, UnitPoint(*unit), unit->energy});
+  for (const auto& unit : MonstersInView()) {
+    const ScreenPoint at = UnitPoint(*unit);
+    now.monsters.push_back({unit, at, at, unit->energy});
+  }
   now.energy = progress.player ? progress.player->energy : 0;
   return now;
 }
@@ -36,7 +39,7 @@ bool HumanPace() { return pace == Pace::Human; }
 
 void LookAtRoom() {
   memory.push_back(SightNow());
-  while (memory.size() > reactionFrames + 1) memory.pop_front();
+  while (memory.size() > 2 * reactionFrames + 1) memory.pop_front();
 }
 
 void ForgetRoom() { memory.clear(); }
@@ -44,10 +47,15 @@ void ForgetRoom() { memory.clear(); }
 std::vector<Glimpse> MonstersSeen() {
   if (pace == Pace::Full) return SightNow().monsters;
   if (memory.size() <= reactionFrames) return {};  // a room just entered is still being taken in
-  return memory.front().monsters;
+  std::vector<Glimpse> seen = memory[memory.size() - 1 - reactionFrames].monsters;
+  if (memory.size() == 2 * reactionFrames + 1)
+    for (Glimpse& glimpse : seen)
+      for (const Glimpse& earlier : memory.front().monsters)
+        if (earlier.unit == glimpse.unit) glimpse.before = earlier.at;
+  return seen;
 }
 
 int EnergySeen() {
   if (pace == Pace::Full || memory.empty()) return SightNow().energy;
-  return memory.front().energy;
+  return memory[memory.size() > reactionFrames ? memory.size() - 1 - reactionFrames : 0].energy;
 }

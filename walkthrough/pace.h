@@ -19,6 +19,7 @@ bool HumanPace();
 struct Glimpse {
   std::shared_ptr<Tunit> unit;
   ScreenPoint at;
+  ScreenPoint before;  // where it stood a reaction time earlier still
   int energy = 0;
 };
 

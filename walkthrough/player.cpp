@@ -68,6 +68,9 @@ struct Walk {
   size_t savedStep = 0;       // the route step that saved it
   bool reloading = false;     // dead: on the way through the menu and the load page
   int deathsSinceSave = 0;
+  // The monster the hand goes after, and since when it has gone unhurt.
+  const Tunit* chased = nullptr;
+  int chasedEnergy = 0, chasedSince = 0;
 } walk;
 
 // More potions than a bag could ever want.
@@ -285,6 +288,22 @@ bool InDoorway(const Glimpse& glimpse) {
   return false;
 }
 
+// A monster that has gone unhurt this long while the hand struck at it
+// (an archer that never stops running about) teaches the player to wait
+// until he sees it stand still before he strikes.
+constexpr int patientAfterFrames = 60 * 10;
+
+bool Chasing(const Glimpse& target) {
+  if (walk.chased != target.unit.get() || walk.chasedEnergy != target.energy) {
+    walk.chased = target.unit.get();
+    walk.chasedEnergy = target.energy;
+    walk.chasedSince = walk.frames;
+  }
+  return HumanPace() && walk.frames - walk.chasedSince >= patientAfterFrames;
+}
+
+bool StandingStill(const Glimpse& glimpse) { return glimpse.at.x == glimpse.before.x && glimpse.at.y == glimpse.before.y; }
+
 bool Clear() {
   if (MonstersInView().empty()) return true;
   auto seen = MonstersSeen();
@@ -295,6 +314,10 @@ bool Clear() {
   }
   const auto target = *std::min_element(seen.begin(), seen.end(),
                                         [](const auto& a, const auto& b) { return a.energy < b.energy; });
+  if (Chasing(target) && !StandingStill(target)) {
+    HandWait(1);
+    return false;
+  }
   HandClick(target.at.x, target.at.y);
   HandWait(7);
   return false;
@@ -609,14 +632,14 @@ void SettleTrade(int count) {
 
 // The piece of gear in the merchant's stock that raises his attack and
 // defence the most for the gold he has, or -1.
-int BestGearSlot() {
+int BestGearSlot(int keep) {
   const Tunit* merchant = panels.merchant.get();
   if (!merchant || FreeSlots() <= 2) return -1;
   int best = -1, bestGain = 0;
   for (int slot = 0; slot < screen::stockSlots; slot++) {
     const auto& entry = merchant->inventory[static_cast<size_t>(slot)];
     if (!entry || !entry->item || !BetterGear(*entry->item) || BagHoldsAsGood(*entry->item)) continue;
-    if (BuyPrice(*entry->item, progress.player->level) > progress.player->gold) continue;
+    if (BuyPrice(*entry->item, progress.player->level) > progress.player->gold - keep) continue;
     const tItem* worn = PlayerSlotItem(entry->item->equipSlot);
     const int gain = GearScore(*entry->item) - (worn ? GearScore(*worn) : 0);
     if (gain > bestGain) {
@@ -699,8 +722,15 @@ bool Buy(int itemId, int count) {
   });
 }
 
-// Gear is bought one piece at a time, as long as there is a better one.
-bool Shop() { return Trade(inventorySize, 1, BestGearSlot); }
+// Gear is bought one piece at a time, as long as there is a better one and
+// the gold he means to keep is left. Killed since he saved here, he buys
+// the elixirs for the fight that killed him first.
+bool Shop(int keep) {
+  return Trade(inventorySize, 1, [keep] {
+    const int elixir = walk.deathsSinceSave > 0 ? ElixirSlot() : -1;
+    return elixir >= 0 ? elixir : BestGearSlot(keep);
+  });
+}
 
 // Outgrown gear he still carries.
 int SpareGearSlot() {
@@ -808,7 +838,7 @@ bool DoStep(const RouteStep& s) {
   if (s.goal == "break") return Break(s.target, s.targetSub);
   if (s.goal == "wake") return !OpenOneContainer();
   if (s.goal == "buy") return Buy(s.target, s.count);
-  if (s.goal == "shop") return Shop();
+  if (s.goal == "shop") return Shop(s.count);
   if (s.goal == "sell") return Sell();
   if (s.goal == "save") return Save();
   Fail("the player cannot yet play the goal '" + s.goal + "'");

@@ -34,7 +34,8 @@ bool ReadArgument(RouteStep& step, const std::string& argument) {
     if (id == "elixirs") step.target = anyElixir;
     return (id == "potions" || id == "elixirs" || ParseInt(id, step.target)) && ParseInt(count, step.count);
   }
-  static const char* const bare[] = {"clear", "open-doors", "loot", "levers", "pull", "unlock", "save", "shop", "sell",
+  if (g == "shop") return argument == "-" || ParseInt(argument, step.count);
+  static const char* const bare[] = {"clear", "open-doors", "loot", "levers", "pull", "unlock", "save", "sell",
                                      "wake", "kill-vashek"};
   for (const char* name : bare)
     if (g == name) return true;

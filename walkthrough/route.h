@@ -17,7 +17,7 @@ struct RouteStep {
   std::string goal;      // go, clear, open-doors, loot, take, levers, pull, unlock, break, buy, shop,
                          // save, wake, kill-vashek
   int target = 0, targetSub = 0;  // go / break: the location; take / buy: the item id
-  int count = 0;                  // buy: how many
+  int count = 0;                  // buy: how many; shop: the gold he keeps
   std::string note;
 };
 
