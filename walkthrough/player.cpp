@@ -723,7 +723,7 @@ bool Buy(int itemId, int count) {
 }
 
 // Gear is bought one piece at a time, as long as there is a better one and
-// the gold he means to keep is left. Killed since he saved here, he buys
+// the gold he means to keep is left. Killed since his last save, he buys
 // the elixirs for the fight that killed him first.
 bool Shop(int keep) {
   return Trade(inventorySize, 1, [keep] {
